@@ -1,0 +1,20 @@
+#include "app/fonts.h"
+#include "app/platform.h"
+#include "questionnaire/frmleeftijd.h"
+#include "questionnaire/registry.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    installFontSubstitutes();
+    QApplication::setFont(msSansSerif(8.25)); // the windows' default font
+
+    DesktopPlatform platform;
+    Registry registry(platform);
+    // Only the first page is built at start; every other page on first use.
+    registry.leeftijd().toon();
+    return QApplication::exec();
+}

@@ -1,0 +1,48 @@
+#include "app/platform.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+
+int DesktopPlatform::showMessage(const MessageRequest &request)
+{
+    QMessageBox box;
+    box.setIcon(QMessageBox::NoIcon);
+    box.setWindowTitle(request.caption);
+    box.setText(request.text);
+    box.setTextFormat(Qt::PlainText);
+    // The buttons carry French texts whatever translation is installed.
+    if (request.buttons == MessageButtons::YesNo) {
+        QPushButton *const oui = box.addButton(QMessageBox::Yes);
+        QPushButton *const non = box.addButton(QMessageBox::No);
+        oui->setText(QStringLiteral("Oui"));
+        non->setText(QStringLiteral("Non"));
+        box.setDefaultButton(oui);
+        box.setEscapeButton(non);
+    } else {
+        QPushButton *const ok = box.addButton(QMessageBox::Ok);
+        ok->setText(QStringLiteral("OK"));
+        box.setDefaultButton(ok);
+        box.setEscapeButton(ok);
+    }
+    box.exec();
+    return box.clickedButton() == box.button(QMessageBox::Yes) ? ResultYes
+           : request.buttons == MessageButtons::YesNo           ? ResultNo
+                                                                : ResultOk;
+}
+
+void DesktopPlatform::endProgram()
+{
+    // Hide every window first, so that no window's own closing handling runs, then leave
+    // the event loop; the registry then destroys the pages.
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        window->hide();
+    QCoreApplication::exit(0);
+}
+
+void showPrompt(Platform &platform, const QString &text)
+{
+    platform.showMessage({QStringLiteral(" "), text, MessageButtons::Ok});
+}

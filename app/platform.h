@@ -1,0 +1,35 @@
+#pragma once
+// The program's seam to the platform: the modal message boxes and the end of the program.
+// Tests put a recording platform in its place, so nothing blocks a headless run.
+
+#include <QString>
+
+enum class MessageButtons { Ok, YesNo };
+
+// What the message box returns, with the toolkit's classic values.
+enum MessageResult : int { ResultOk = 1, ResultYes = 6, ResultNo = 7 };
+
+struct MessageRequest {
+    QString caption;
+    QString text;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    // Modal, no icon, first button default; returns the button pressed.
+    virtual int showMessage(const MessageRequest &request) = 0;
+    // Ends the program at once: every window goes, no further handling runs.
+    virtual void endProgram() = 0;
+};
+
+// The real thing: QMessageBox and the end of the event loop.
+class DesktopPlatform final : public Platform {
+public:
+    int showMessage(const MessageRequest &request) override;
+    void endProgram() override;
+};
+
+// The prompt to answer: caption " " (one space), OK only.
+void showPrompt(Platform &platform, const QString &text);

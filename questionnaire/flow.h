@@ -1,0 +1,43 @@
+#pragma once
+// What Next decides on each question page, computed from the answers alone: stay with a
+// prompt, refuse the patient, or go to another page. The page frame carries it out.
+
+#include "questionnaire/answers.h"
+
+#include <string>
+#include <variant>
+
+enum class Pagina {
+    Leeftijd,
+    Heelkunde,
+    Asa,
+    Obees,
+    Anemie,
+    Comorbiditeit,
+    Geneesmiddelen,
+    Anesthesie,
+    Onderzoeken,
+};
+
+// Stay on the page and ask for an answer (UTF-8 text).
+struct Vraag {
+    std::string tekst;
+    bool operator==(const Vraag &) const = default;
+};
+
+// The patient is out of scope: offer to end the program.
+struct Weigering {
+    std::string titel;
+    std::string eersteRegel;
+    bool operator==(const Weigering &) const = default;
+    std::string prompt() const; // the two lines of the message, CR LF between them
+};
+
+using Beslissing = std::variant<Pagina, Vraag, Weigering>;
+
+Beslissing volgendeLeeftijd(Code leeftijd);
+Beslissing volgendeHeelkunde(Code heelkunde);
+Beslissing volgendeAsa(Code asa);
+Beslissing volgendeObees(Code obees, Code asa);
+Beslissing volgendeAnemie(Code anemie);
+Beslissing volgendeAnesthesie(Code anesthesie);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "questionnaire/answers.h"
+#include "questionnaire/pageframe.h"
+
+class QButtonGroup;
+
+// Page 5 on the ASA 1 path: a history of anaemia or a recent loss of blood.
+class FrmAnemie final : public PageFrame, public AnemieAntwoord {
+    Q_OBJECT
+public:
+    FrmAnemie();
+
+    QButtonGroup *OptAnemie = nullptr;
+
+private:
+    Beslissing volgende() override;
+    Pagina vorige() const override { return Pagina::Obees; }
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "questionnaire/answers.h"
+#include "questionnaire/pageframe.h"
+
+class QButtonGroup;
+
+// Page 7 on the ASA 2 and 3 path: the planned kind of anaesthesia.
+class FrmAnesthesie final : public PageFrame, public AnesthesieAntwoord {
+    Q_OBJECT
+public:
+    FrmAnesthesie();
+
+    QButtonGroup *OptAnesthesie = nullptr;
+
+private:
+    Beslissing volgende() override;
+    Pagina vorige() const override { return Pagina::Geneesmiddelen; }
+};

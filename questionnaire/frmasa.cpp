@@ -1,0 +1,35 @@
+#include "questionnaire/frmasa.h"
+
+#include "questionnaire/infobutton.h"
+#include "questionnaire/optiongroup.h"
+
+#include <QButtonGroup>
+#include <QPushButton>
+
+static constexpr ControlRow opties[] = {
+    {"ASA 1", 600, 1080, 975, 495},
+    {"ASA 2", 600, 1710, 975, 495},
+    {"ASA 3", 600, 2340, 975, 495},
+    {"ASA 4", 600, 2970, 975, 495},
+};
+
+FrmAsa::FrmAsa()
+    : PageFrame(QStringLiteral("Question 3"), QStringLiteral("Quelle classification ASA?"),
+                Arrows::NextAndPrevious)
+{
+    OptAsa = codedOptionGroup(Frame1, QStringLiteral("OptAsa"), opties, OptieGroep::Asa, asa);
+    CmdInfo = infoButton(Frame1);
+    connect(CmdInfo, &QPushButton::clicked, this, &FrmAsa::cmdInfoClicked);
+    setTabOrder({OptAsa->button(0), OptAsa->button(1), OptAsa->button(2), OptAsa->button(3),
+                 CmdInfo});
+}
+
+Beslissing FrmAsa::volgende()
+{
+    return volgendeAsa(asa);
+}
+
+void FrmAsa::cmdInfoClicked()
+{
+    // The ASA popup comes with the reference popups.
+}

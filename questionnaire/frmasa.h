@@ -1,0 +1,21 @@
+#pragma once
+
+#include "questionnaire/answers.h"
+#include "questionnaire/pageframe.h"
+
+class QButtonGroup;
+
+// Page 3: the ASA class, with "?" for the ASA classes.
+class FrmAsa final : public PageFrame, public AsaAntwoord {
+    Q_OBJECT
+public:
+    FrmAsa();
+
+    QButtonGroup *OptAsa = nullptr;
+    QPushButton *CmdInfo = nullptr;
+
+private:
+    Beslissing volgende() override;
+    Pagina vorige() const override { return Pagina::Heelkunde; }
+    void cmdInfoClicked();
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "questionnaire/answers.h"
+#include "questionnaire/pageframe.h"
+
+class QButtonGroup;
+class QCheckBox;
+
+// Page 5 on the ASA 2 and 3 path: any number of ten comorbidities; three of them carry a
+// group of sub-options coupled to their check box.
+class FrmComorbiditeit final : public PageFrame, public ComorbiditeitAntwoorden {
+    Q_OBJECT
+public:
+    FrmComorbiditeit();
+
+    QCheckBox *ChkHypertensie = nullptr;
+    QCheckBox *ChkHartlijden = nullptr;
+    QCheckBox *ChkRevascularisatie = nullptr;
+    QCheckBox *ChkHartfalen = nullptr;
+    QCheckBox *ChkTia_cva = nullptr;
+    QCheckBox *ChkDiabetes = nullptr;
+    QCheckBox *ChkNierlijden = nullptr;
+    QCheckBox *ChkLonglijden = nullptr;
+    QCheckBox *ChkAnemie = nullptr;
+    QCheckBox *ChkLeverziekte = nullptr;
+    QWidget *Frame2 = nullptr; // holds OptInsuline
+    QWidget *Frame3 = nullptr; // holds OptNierlijden
+    QWidget *Frame4 = nullptr; // holds OptLonglijden
+    QButtonGroup *OptInsuline = nullptr;
+    QButtonGroup *OptNierlijden = nullptr;
+    QButtonGroup *OptLonglijden = nullptr;
+
+private:
+    Beslissing volgende() override { return Pagina::Geneesmiddelen; }
+    Pagina vorige() const override { return Pagina::Obees; }
+
+    void maakSubopties();
+    void koppel(QCheckBox *box, bool ComorbiditeitAntwoorden::*field, QButtonGroup *group,
+                std::initializer_list<bool ComorbiditeitAntwoorden::*> details);
+    void kiesSuboptie(QCheckBox *box, bool gekozen);
+    bool kiesInsuline(int index);
+    bool kiesNierlijden(int index);
+    bool kiesLonglijden(int index);
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "questionnaire/answers.h"
+#include "questionnaire/pageframe.h"
+
+class QCheckBox;
+
+// Page 6 on the ASA 2 and 3 path: the medications, any number of them.
+class FrmGeneesmiddelen final : public PageFrame, public GeneesmiddelenAntwoorden {
+    Q_OBJECT
+public:
+    FrmGeneesmiddelen();
+
+    QCheckBox *ChkDiuretica = nullptr;
+    QCheckBox *ChkLaxativa = nullptr;
+    QCheckBox *ChkAnticoagulantia = nullptr;
+    QCheckBox *ChkDigitalis = nullptr;
+    QCheckBox *ChkCorticoiden = nullptr;
+    QCheckBox *ChkAnti_aritmica = nullptr;
+    QCheckBox *ChkAntidepressiva = nullptr;
+    QCheckBox *ChkNeuroleptica = nullptr;
+    QCheckBox *ChkAnthracyclines = nullptr;
+    QCheckBox *ChkB_Blokkers = nullptr; // drawn and tickable, recorded nowhere
+
+private:
+    Beslissing volgende() override { return Pagina::Anesthesie; }
+    Pagina vorige() const override { return Pagina::Comorbiditeit; }
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "questionnaire/answers.h"
+#include "questionnaire/pageframe.h"
+
+class QButtonGroup;
+
+// Page 2: the kind of surgery, with "?" for the grades of surgery.
+class FrmHeelkunde final : public PageFrame, public HeelkundeAntwoord {
+    Q_OBJECT
+public:
+    FrmHeelkunde();
+
+    QButtonGroup *OptHeelkunde = nullptr;
+    QPushButton *CmdInfo = nullptr;
+
+private:
+    Beslissing volgende() override;
+    Pagina vorige() const override { return Pagina::Leeftijd; }
+    void cmdInfoClicked();
+};

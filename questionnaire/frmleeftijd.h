@@ -1,0 +1,19 @@
+#pragma once
+
+#include "questionnaire/answers.h"
+#include "questionnaire/pageframe.h"
+
+class QButtonGroup;
+
+// Page 1: the age band. Also holds `maximaal`, the flag shared by all pages.
+class FrmLeeftijd final : public PageFrame, public LeeftijdAntwoord {
+    Q_OBJECT
+public:
+    FrmLeeftijd();
+
+    QButtonGroup *OptLeeftijd = nullptr;
+
+private:
+    Beslissing volgende() override;
+    Pagina vorige() const override { return Pagina::Leeftijd; } // no Previous button
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "questionnaire/answers.h"
+#include "questionnaire/pageframe.h"
+
+class QButtonGroup;
+
+// Page 4: obesity, with the button of the BMI calculator.
+class FrmObees final : public PageFrame, public ObeesAntwoord {
+    Q_OBJECT
+public:
+    FrmObees();
+
+    QButtonGroup *OptObees = nullptr;
+    QPushButton *CmdCalc = nullptr;
+
+private:
+    Beslissing volgende() override;
+    Pagina vorige() const override { return Pagina::Asa; }
+    void cmdCalcClicked();
+};

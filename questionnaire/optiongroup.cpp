@@ -1,0 +1,101 @@
+#include "questionnaire/optiongroup.h"
+
+#include "app/fonts.h"
+#include "questionnaire/twips.h"
+
+#include <type_traits>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+namespace {
+// A check box or option button whose caption wraps within its width, for the captions
+// laid out on two lines.
+template <typename Base> class Wrapping final : public Base {
+public:
+    using Base::Base;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        constexpr bool isCheckBox = std::is_same_v<Base, QCheckBox>;
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        this->initStyleOption(&option);
+        const QString caption = option.text;
+        option.text.clear();
+        option.state &= ~QStyle::State_HasFocus; // drawn around the caption below
+        painter.drawControl(isCheckBox ? QStyle::CE_CheckBox : QStyle::CE_RadioButton, option);
+
+        option.text = caption;
+        const QRect textRect = this->style()->subElementRect(
+            isCheckBox ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, this);
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+        painter.drawItemText(textRect, flags, option.palette, this->isEnabled(), caption,
+                             QPalette::WindowText);
+        if (this->hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = painter.boundingRect(textRect, flags, caption).adjusted(-1, 0, 1, 0) & this->rect();
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+};
+} // namespace
+
+template <typename Button>
+static Button *button(QWidget *container, const QString &name, const ControlRow &row)
+{
+    auto *const control = new Wrapping<Button>(QString::fromUtf8(row.caption), container);
+    control->setObjectName(name);
+    control->setGeometry(twipsRect(row.left, row.top, row.width, row.height));
+    control->setFont(msSansSerif(9.75));
+    return control;
+}
+
+QButtonGroup *optionGroup(QWidget *container, const QString &name, std::span<const ControlRow> rows)
+{
+    auto *const group = new QButtonGroup(container);
+    group->setObjectName(name);
+    int index = 0;
+    for (const ControlRow &row : rows) {
+        auto *const option =
+            button<QRadioButton>(container, QStringLiteral("%1(%2)").arg(name).arg(index), row);
+        group->addButton(option, index);
+        ++index;
+    }
+    return group;
+}
+
+void deselectAll(QButtonGroup &group)
+{
+    // An exclusive group keeps one button checked; lift that while clearing.
+    group.setExclusive(false);
+    const auto buttons = group.buttons();
+    for (QAbstractButton *option : buttons)
+        option->setChecked(false);
+    group.setExclusive(true);
+}
+
+QCheckBox *checkBox(QWidget *container, const QString &name, const ControlRow &row)
+{
+    QCheckBox *const box = button<QCheckBox>(container, name, row);
+    box->setObjectName(name);
+    return box;
+}
+
+QButtonGroup *codedOptionGroup(QWidget *container, const QString &name,
+                               std::span<const ControlRow> rows, OptieGroep groep, Code &field)
+{
+    QButtonGroup *const group = optionGroup(container, name, rows);
+    QObject::connect(group, &QButtonGroup::idClicked, group, [groep, &field](int index) {
+        if (const auto code = codeVoorIndex(groep, index))
+            field = *code;
+    });
+    return group;
+}

@@ -1,0 +1,194 @@
+#include "questionnaire/pageframe.h"
+
+#include "app/activation.h"
+#include "app/fonts.h"
+#include "app/platform.h"
+#include "questionnaire/frmanemie.h"
+#include "questionnaire/frmanesthesie.h"
+#include "questionnaire/frmasa.h"
+#include "questionnaire/frmcomorbiditeit.h"
+#include "questionnaire/frmgeneesmiddelen.h"
+#include "questionnaire/frmheelkunde.h"
+#include "questionnaire/frmleeftijd.h"
+#include "questionnaire/frmobees.h"
+#include "questionnaire/registry.h"
+#include "questionnaire/twips.h"
+#include "recommendation/frmonderzoeken.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+PageFrame &paginaVenster(Pagina pagina)
+{
+    Registry &pages = registry();
+    switch (pagina) {
+    case Pagina::Leeftijd: return pages.leeftijd();
+    case Pagina::Heelkunde: return pages.heelkunde();
+    case Pagina::Asa: return pages.asa();
+    case Pagina::Obees: return pages.obees();
+    case Pagina::Anemie: return pages.anemie();
+    case Pagina::Comorbiditeit: return pages.comorbiditeit();
+    case Pagina::Geneesmiddelen: return pages.geneesmiddelen();
+    case Pagina::Anesthesie: return pages.anesthesie();
+    case Pagina::Onderzoeken: return pages.onderzoeken();
+    }
+    Q_UNREACHABLE();
+}
+
+QPushButton *pictureButton(QWidget *parent, const QString &resource, QSize pictureSize,
+                           const QRect &geometry)
+{
+    auto *const button = new QPushButton(parent);
+    button->setGeometry(geometry);
+    button->setIcon(QIcon(resource));
+    button->setIconSize(pictureSize);
+    return button;
+}
+
+static QPushButton *arrowButton(QWidget *frame, const QString &resource, int left)
+{
+    QPushButton *const button =
+        pictureButton(frame, resource, QSize(80, 40), twipsRect(left, 5040, 1215, 615));
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, QColor(224, 224, 224));
+    button->setPalette(palette);
+    return button;
+}
+
+PageFrame::PageFrame(const QString &frameCaption, const QString &question, Arrows arrows)
+{
+    setWindowTitle(QStringLiteral("Examens préopératifs"));
+    resize(twipsSize(8085, 6030));
+
+    Frame1 = new QGroupBox(frameCaption, this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twipsRect(120, 120, 7815, 5775));
+
+    Label1 = new QLabel(question, Frame1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(twipsRect(120, 360, 7575, 615));
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setWordWrap(true);
+    Label1->setFont(msSansSerif(9.75, true));
+
+    if (arrows != Arrows::None) {
+        CmdVolgende = arrowButton(Frame1, QStringLiteral(":/pictures/next.svg"), 6480);
+        CmdVolgende->setObjectName(QStringLiteral("CmdVolgende"));
+        connect(CmdVolgende, &QPushButton::clicked, this, &PageFrame::volgendeClicked);
+        CmdVolgende->setFocus();
+    }
+    if (arrows == Arrows::NextAndPrevious) {
+        CmdVorige = arrowButton(Frame1, QStringLiteral(":/pictures/previous.svg"), 120);
+        CmdVorige->setObjectName(QStringLiteral("CmdVorige"));
+        connect(CmdVorige, &QPushButton::clicked, this, &PageFrame::vorigeClicked);
+        QWidget::setTabOrder(CmdVolgende, CmdVorige);
+    }
+
+    connect(&registry().activation(), &ActivationTracker::activated, this,
+            [this](QWidget *window) {
+                if (window == this)
+                    activated();
+            });
+}
+
+void PageFrame::toon()
+{
+    if (!m_getoond) {
+        m_getoond = true;
+        QRect place(QPoint(), frameGeometry().size());
+        place.moveCenter(screen()->availableGeometry().center());
+        move(place.topLeft());
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void PageFrame::activated()
+{
+    pasVensterstandToe();
+}
+
+void PageFrame::pasVensterstandToe()
+{
+    const bool maximaal = registry().leeftijd().maximaal;
+    const Qt::WindowStates state = windowState();
+    const Qt::WindowStates wanted = maximaal
+                                        ? (state & ~Qt::WindowMinimized) | Qt::WindowMaximized
+                                        : state & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (wanted != state)
+        setWindowState(wanted);
+}
+
+void PageFrame::onthoudVensterstand()
+{
+    registry().leeftijd().maximaal = windowState().testFlag(Qt::WindowMaximized);
+}
+
+void PageFrame::gaNaar(Pagina doel)
+{
+    paginaVenster(doel).toon();
+    hide();
+}
+
+void PageFrame::setTabOrder(std::initializer_list<QWidget *> controls)
+{
+    QWidget *previous = CmdVorige ? CmdVorige : CmdVolgende;
+    for (QWidget *control : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+void PageFrame::volgendeClicked()
+{
+    onthoudVensterstand();
+    voerUit(volgende());
+}
+
+void PageFrame::vorigeClicked()
+{
+    onthoudVensterstand();
+    gaNaar(vorige());
+}
+
+void PageFrame::voerUit(const Beslissing &beslissing)
+{
+    Platform &platform = registry().platform();
+    if (const auto *doel = std::get_if<Pagina>(&beslissing)) {
+        gaNaar(*doel);
+    } else if (const auto *vraag = std::get_if<Vraag>(&beslissing)) {
+        showPrompt(platform, QString::fromStdString(vraag->tekst));
+    } else if (const auto *weigering = std::get_if<Weigering>(&beslissing)) {
+        const int antwoord = platform.showMessage({QString::fromStdString(weigering->titel),
+                                                   QString::fromStdString(weigering->prompt()),
+                                                   MessageButtons::YesNo});
+        if (antwoord == ResultYes)
+            platform.endProgram();
+    }
+}
+
+void PageFrame::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    registry().platform().endProgram();
+}
+
+void PageFrame::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses the focused button, as on the desktop these pages come from; Qt only
+    // does this in dialogs.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (auto *const button = qobject_cast<QPushButton *>(focusWidget()); enter && button) {
+        button->animateClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The single instance of every page. A page is created on first access, hidden and in its
+// start state, and lives until the registry goes at the end of the program; every page
+// reaches the others through it.
+
+#include <memory>
+
+class Platform;
+class ActivationTracker;
+class FrmLeeftijd;
+class FrmHeelkunde;
+class FrmAsa;
+class FrmObees;
+class FrmAnemie;
+class FrmComorbiditeit;
+class FrmGeneesmiddelen;
+class FrmAnesthesie;
+class FrmOnderzoeken;
+
+class Registry final {
+public:
+    explicit Registry(Platform &platform);
+    ~Registry();
+    Registry(const Registry &) = delete;
+    Registry &operator=(const Registry &) = delete;
+
+    static Registry &current(); // the registry of this run
+
+    Platform &platform() { return m_platform; }
+    ActivationTracker &activation() { return *m_activation; }
+
+    FrmLeeftijd &leeftijd();
+    FrmHeelkunde &heelkunde();
+    FrmAsa &asa();
+    FrmObees &obees();
+    FrmAnemie &anemie();
+    FrmComorbiditeit &comorbiditeit();
+    FrmGeneesmiddelen &geneesmiddelen();
+    FrmAnesthesie &anesthesie();
+    FrmOnderzoeken &onderzoeken();
+
+private:
+    template <typename Page> Page &page(std::unique_ptr<Page> &slot);
+
+    Platform &m_platform;
+    std::unique_ptr<ActivationTracker> m_activation;
+    std::unique_ptr<FrmLeeftijd> m_leeftijd;
+    std::unique_ptr<FrmHeelkunde> m_heelkunde;
+    std::unique_ptr<FrmAsa> m_asa;
+    std::unique_ptr<FrmObees> m_obees;
+    std::unique_ptr<FrmAnemie> m_anemie;
+    std::unique_ptr<FrmComorbiditeit> m_comorbiditeit;
+    std::unique_ptr<FrmGeneesmiddelen> m_geneesmiddelen;
+    std::unique_ptr<FrmAnesthesie> m_anesthesie;
+    std::unique_ptr<FrmOnderzoeken> m_onderzoeken;
+};
+
+inline Registry &registry()
+{
+    return Registry::current();
+}

@@ -1,0 +1,145 @@
+#include "recommendation/frmonderzoeken.h"
+
+#include "app/fonts.h"
+#include "questionnaire/codes.h"
+#include "questionnaire/frmanemie.h"
+#include "questionnaire/frmanesthesie.h"
+#include "questionnaire/frmasa.h"
+#include "questionnaire/frmcomorbiditeit.h"
+#include "questionnaire/frmgeneesmiddelen.h"
+#include "questionnaire/frmheelkunde.h"
+#include "questionnaire/frmleeftijd.h"
+#include "questionnaire/frmobees.h"
+#include "questionnaire/optiongroup.h"
+#include "questionnaire/registry.h"
+#include "questionnaire/twips.h"
+#include "recommendation/adviesasa1.h"
+#include "recommendation/adviesasa23.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+FrmOnderzoeken::FrmOnderzoeken()
+    : PageFrame(QString(), QStringLiteral("Management recommandé:"), Arrows::None)
+{
+    LblOnderzoeken = new QLabel(Frame1);
+    LblOnderzoeken->setObjectName(QStringLiteral("LblOnderzoeken"));
+    LblOnderzoeken->setGeometry(twipsRect(600, 1200, 7050, 3735));
+    LblOnderzoeken->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LblOnderzoeken->setWordWrap(true);
+    LblOnderzoeken->setTextFormat(Qt::PlainText);
+    LblOnderzoeken->setFont(msSansSerif(9.75));
+
+    CmdStart = new QPushButton(QStringLiteral("DEBUT"), Frame1);
+    CmdStart->setObjectName(QStringLiteral("CmdStart"));
+    CmdStart->setGeometry(twipsRect(6480, 5040, 1215, 615));
+    CmdStart->setFont(msSansSerif(9.75, true));
+    connect(CmdStart, &QPushButton::clicked, this, &FrmOnderzoeken::cmdStartClicked);
+
+    // On the page itself, over the frame, left of "DEBUT" and level with it.
+    CmdPrint = pictureButton(this, QStringLiteral(":/pictures/printer.svg"), QSize(51, 38),
+                             twipsRect(5520, 5160, 855, 615));
+    CmdPrint->setObjectName(QStringLiteral("CmdPrint"));
+    connect(CmdPrint, &QPushButton::clicked, this, &FrmOnderzoeken::cmdPrintClicked);
+
+    QWidget::setTabOrder(CmdStart, CmdPrint);
+    CmdStart->setFocus();
+}
+
+void FrmOnderzoeken::activated()
+{
+    PageFrame::activated();
+    LblOnderzoeken->clear();
+    const Code asa = registry().asa().asa;
+    if (asa == codes::asa1)
+        AdviesAsa1();
+    else if (asa == codes::asa2 || asa == codes::asa3)
+        AdviesAsa23();
+}
+
+void FrmOnderzoeken::AdviesAsa1()
+{
+    Registry &pages = registry();
+    toonOnderzoeken(adviesAsa1(pages.leeftijd(), pages.heelkunde(), pages.obees(), pages.anemie()));
+}
+
+void FrmOnderzoeken::AdviesAsa23()
+{
+    Registry &pages = registry();
+    toonOnderzoeken(adviesAsa23(pages.leeftijd(), pages.heelkunde(), pages.asa(), pages.obees(),
+                                pages.comorbiditeit(), pages.geneesmiddelen(), pages.anesthesie()));
+}
+
+void FrmOnderzoeken::toonOnderzoeken(const std::string &tekst)
+{
+    onderzoeken = QString::fromStdString(tekst);
+    LblOnderzoeken->setText(onderzoeken);
+}
+
+void FrmOnderzoeken::cmdStartClicked()
+{
+    onthoudVensterstand();
+    WisAntwoorden();
+    gaNaar(Pagina::Leeftijd);
+}
+
+// Every question page back to its start state, controls before fields. A box unticked
+// here runs its own handling at once; the groups and fields are cleared again after, so
+// the end state does not depend on it.
+void FrmOnderzoeken::WisAntwoorden()
+{
+    Registry &pages = registry();
+
+    FrmLeeftijd &leeftijd = pages.leeftijd();
+    deselectAll(*leeftijd.OptLeeftijd);
+    leeftijd.leeftijd = 0;
+
+    FrmHeelkunde &heelkunde = pages.heelkunde();
+    deselectAll(*heelkunde.OptHeelkunde);
+    heelkunde.heelkunde = 0;
+
+    FrmAsa &asa = pages.asa();
+    deselectAll(*asa.OptAsa);
+    asa.asa = 0;
+
+    FrmObees &obees = pages.obees();
+    deselectAll(*obees.OptObees);
+    obees.obees = 0;
+
+    FrmAnemie &anemie = pages.anemie();
+    deselectAll(*anemie.OptAnemie);
+    anemie.anemie = 0;
+
+    FrmComorbiditeit &comorbiditeit = pages.comorbiditeit();
+    for (QCheckBox *box : {comorbiditeit.ChkAnemie, comorbiditeit.ChkDiabetes,
+                           comorbiditeit.ChkHartfalen, comorbiditeit.ChkHartlijden,
+                           comorbiditeit.ChkHypertensie, comorbiditeit.ChkLeverziekte,
+                           comorbiditeit.ChkLonglijden, comorbiditeit.ChkNierlijden,
+                           comorbiditeit.ChkRevascularisatie, comorbiditeit.ChkTia_cva})
+        box->setChecked(false);
+    for (QButtonGroup *group :
+         {comorbiditeit.OptInsuline, comorbiditeit.OptLonglijden, comorbiditeit.OptNierlijden})
+        deselectAll(*group);
+    static_cast<ComorbiditeitAntwoorden &>(comorbiditeit) = ComorbiditeitAntwoorden{};
+
+    FrmGeneesmiddelen &geneesmiddelen = pages.geneesmiddelen();
+    for (QCheckBox *box : {geneesmiddelen.ChkAnthracyclines, geneesmiddelen.ChkAnti_aritmica,
+                           geneesmiddelen.ChkAnticoagulantia, geneesmiddelen.ChkAntidepressiva,
+                           geneesmiddelen.ChkCorticoiden, geneesmiddelen.ChkDigitalis,
+                           geneesmiddelen.ChkDiuretica, geneesmiddelen.ChkLaxativa,
+                           geneesmiddelen.ChkNeuroleptica, geneesmiddelen.ChkB_Blokkers})
+        box->setChecked(false);
+    static_cast<GeneesmiddelenAntwoorden &>(geneesmiddelen) = GeneesmiddelenAntwoorden{};
+
+    FrmAnesthesie &anesthesie = pages.anesthesie();
+    deselectAll(*anesthesie.OptAnesthesie);
+    anesthesie.anesthesie = 0;
+}
+
+void FrmOnderzoeken::cmdPrintClicked()
+{
+    // Printing on the default printer comes with the print support.
+}

@@ -1,0 +1,14 @@
+#include "recommendation/resulttext.h"
+
+void ResultText::append(std::string_view item)
+{
+    m_text += "\r\n";
+    m_text += item;
+}
+
+std::string ResultText::finish() &&
+{
+    if (m_text.empty())
+        append(geenExamens);
+    return std::move(m_text);
+}

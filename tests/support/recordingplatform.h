@@ -1,0 +1,28 @@
+#pragma once
+// A platform for tests: records every message box and answers it from a queue, and
+// records the end of the program instead of ending the test run.
+
+#include "app/platform.h"
+
+#include <QList>
+#include <functional>
+
+class RecordingPlatform final : public Platform {
+public:
+    int showMessage(const MessageRequest &request) override
+    {
+        messages.append(request);
+        if (onMessage)
+            onMessage(request);
+        if (!answers.isEmpty())
+            return answers.takeFirst();
+        return request.buttons == MessageButtons::Ok ? ResultOk : ResultNo;
+    }
+
+    void endProgram() override { ++endCount; }
+
+    QList<MessageRequest> messages;
+    QList<int> answers;                                 // returned in order; then OK / No
+    std::function<void(const MessageRequest &)> onMessage; // runs while the box would be open
+    int endCount = 0;
+};
