@@ -1,0 +1,151 @@
+#pragma once
+// The worked examples of the ASA 2 and 3 rules, shared by the plain rule test and the
+// test that answers them through the pages. Answers not named are: not obese, no
+// comorbidity, no medication, "générale" anaesthesia.
+
+#include "questionnaire/answers.h"
+#include "questionnaire/codes.h"
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+
+namespace lijn {
+inline const QString ecg = QStringLiteral("- faire un ECG");
+inline const QString nier = QStringLiteral("- faire une fonction rénale et K+");
+inline const QString glycemie = QStringLiteral("- faire une glycémie");
+inline const QString rx = QStringLiteral("- faire Rx thorax");
+inline const QString bb1 =
+    QStringLiteral("- beta-bloquants, si pas de CI ou adaptation des beta-bloquants");
+inline const QString bb2 = QStringLiteral(
+    "- beta-bloquants, si pas de CI / report / mise au point cardiaque complementaire");
+inline const QString echo = QStringLiteral("- faire une écho cardiaque");
+inline const QString long_ = QStringLiteral("- faire une fonction pulmonaire");
+inline const QString cofo = QStringLiteral("- faire un Cofo");
+inline const QString hemostase = QStringLiteral("- faire une hémostase");
+inline const QString eventueel =
+    QStringLiteral("- faire éventuellement une hémostase (indication individuelle)");
+inline const QString sediment = QStringLiteral("- faire un sédiment urinaire");
+inline const QString geen = QStringLiteral("pas d'examens exigés");
+
+// The twelve item lines in their fixed output order.
+inline const QStringList volgorde = {ecg,  nier, glycemie, rx,        bb1,       bb2,
+                                     echo, long_, cofo,    hemostase, eventueel, sediment};
+} // namespace lijn
+
+// The flags of the two multi-flag pages, by field name.
+inline const QList<std::pair<QString, bool ComorbiditeitAntwoorden::*>> comorbiditeitVelden = {
+    {QStringLiteral("hypertensie"), &ComorbiditeitAntwoorden::hypertensie},
+    {QStringLiteral("hartlijden"), &ComorbiditeitAntwoorden::hartlijden},
+    {QStringLiteral("revascularisatie"), &ComorbiditeitAntwoorden::revascularisatie},
+    {QStringLiteral("hartfalen"), &ComorbiditeitAntwoorden::hartfalen},
+    {QStringLiteral("tia_cva"), &ComorbiditeitAntwoorden::tia_cva},
+    {QStringLiteral("diabetes"), &ComorbiditeitAntwoorden::diabetes},
+    {QStringLiteral("insulinedependent"), &ComorbiditeitAntwoorden::insulinedependent},
+    {QStringLiteral("nierlijden"), &ComorbiditeitAntwoorden::nierlijden},
+    {QStringLiteral("creat_2"), &ComorbiditeitAntwoorden::creat_2},
+    {QStringLiteral("longlijden"), &ComorbiditeitAntwoorden::longlijden},
+    {QStringLiteral("matig"), &ComorbiditeitAntwoorden::matig},
+    {QStringLiteral("ernstig"), &ComorbiditeitAntwoorden::ernstig},
+    {QStringLiteral("anemie"), &ComorbiditeitAntwoorden::anemie},
+    {QStringLiteral("leverziekte"), &ComorbiditeitAntwoorden::leverziekte},
+};
+
+inline const QList<std::pair<QString, bool GeneesmiddelenAntwoorden::*>> geneesmiddelVelden = {
+    {QStringLiteral("diuretica"), &GeneesmiddelenAntwoorden::diuretica},
+    {QStringLiteral("laxativa"), &GeneesmiddelenAntwoorden::laxativa},
+    {QStringLiteral("anticoagulantia"), &GeneesmiddelenAntwoorden::anticoagulantia},
+    {QStringLiteral("digitalis"), &GeneesmiddelenAntwoorden::digitalis},
+    {QStringLiteral("corticoiden"), &GeneesmiddelenAntwoorden::corticoiden},
+    {QStringLiteral("anti_aritmica"), &GeneesmiddelenAntwoorden::anti_aritmica},
+    {QStringLiteral("antidepressiva"), &GeneesmiddelenAntwoorden::antidepressiva},
+    {QStringLiteral("neuroleptica"), &GeneesmiddelenAntwoorden::neuroleptica},
+    {QStringLiteral("anthracyclines"), &GeneesmiddelenAntwoorden::anthracyclines},
+};
+
+struct Asa23Voorbeeld {
+    const char *naam = "";
+    Code asa = codes::asa2;
+    Code leeftijd = codes::leeftijd16_50;
+    Code heelkunde = codes::mineure;
+    Code obees = codes::non;
+    QStringList comorbiditeit; // field names; a sub-option's flag with its box's flag
+    QStringList geneesmiddelen;
+    Code anesthesie = codes::generale;
+    QStringList lijnen; // the result's lines after its empty first line
+};
+Q_DECLARE_METATYPE(Asa23Voorbeeld)
+
+inline QList<Asa23Voorbeeld> asa23Voorbeelden()
+{
+    using namespace codes;
+    using namespace lijn;
+    const QStringList alleComorbiditeit = {
+        QStringLiteral("hypertensie"), QStringLiteral("hartlijden"),
+        QStringLiteral("revascularisatie"), QStringLiteral("hartfalen"),
+        QStringLiteral("tia_cva"), QStringLiteral("diabetes"),
+        QStringLiteral("insulinedependent"), QStringLiteral("nierlijden"),
+        QStringLiteral("creat_2"), QStringLiteral("longlijden"),
+        QStringLiteral("ernstig"), QStringLiteral("anemie"),
+        QStringLiteral("leverziekte")};
+    QStringList alleGeneesmiddelen;
+    for (const auto &[naam, veld] : geneesmiddelVelden)
+        alleGeneesmiddelen << naam;
+
+    // naam, asa, leeftijd, heelkunde, obees, comorbidity, medication, anaesthesia, lines
+    return {
+        {"nothing: 16-50, mineure", asa2, leeftijd16_50, mineure, non, {}, {}, generale,
+         {geen}},
+        {"age over 70 alone is one risk factor", asa2, leeftijdBoven70, mineure, non, {}, {},
+         generale, {ecg, nier, rx, bb1}},
+        {"three factors without age, majeure, ASA 3", asa3, leeftijd61_70, majeure, non,
+         {"hartlijden", "hartfalen", "diabetes", "insulinedependent"}, {}, generale,
+         {ecg, nier, glycemie, rx, bb2, echo, cofo}},
+        {"three factors with age, majeure", asa2, leeftijdBoven70, majeure, non,
+         {"hartlijden", "tia_cva"}, {}, generale, {ecg, nier, rx, bb2, cofo}},
+        {"heart failure alone", asa3, leeftijd16_50, mineure, non, {"hartfalen"}, {},
+         generale, {ecg, rx, bb1, echo}},
+        {"renal, creatinine > 2, intermediaire, ASA 3", asa3, leeftijd51_60, intermediaire,
+         non, {"nierlijden", "creat_2"}, {}, generale,
+         {ecg, nier, glycemie, rx, bb1, cofo, hemostase}},
+        {"renal, creatinine > 2, intermediaire, ASA 2", asa2, leeftijd51_60, intermediaire,
+         non, {"nierlijden", "creat_2"}, {}, generale, {ecg, nier, glycemie, rx, bb1, cofo}},
+        {"renal, anaesthesia unknown", asa2, leeftijd16_50, mineure, non, {"nierlijden"}, {},
+         nonConnue, {ecg, nier, glycemie, rx, cofo, hemostase}},
+        {"diabetes not insulin dependent", asa2, leeftijd16_50, mineure, non, {"diabetes"},
+         {}, generale, {glycemie}},
+        {"severe lung disease, majeure", asa3, leeftijd16_50, majeure, non,
+         {"longlijden", "ernstig"}, {}, generale, {ecg, nier, rx, long_, cofo}},
+        {"moderate lung disease", asa2, leeftijd16_50, mineure, non, {"longlijden", "matig"},
+         {}, generale, {ecg, rx}},
+        {"lung disease without sub-option", asa2, leeftijd16_50, mineure, non,
+         {"longlijden"}, {}, generale, {geen}},
+        {"anticoagulants, urogenitale", asa2, leeftijd16_50, urogenitale, non, {},
+         {"anticoagulantia"}, generale, {eventueel, sediment}},
+        {"liver, anticoagulants, locoregionale", asa2, leeftijd16_50, mineure, non,
+         {"leverziekte"}, {"anticoagulantia"}, locoregionale, {hemostase}},
+        {"liver, anticoagulants, obese, anaesthesia unknown", asa2, leeftijd16_50, mineure,
+         oui, {"leverziekte"}, {"anticoagulantia"}, nonConnue, {glycemie, eventueel}},
+        {"digitalis and neuroleptics", asa2, leeftijd16_50, mineure, non, {},
+         {"digitalis", "neuroleptica"}, generale, {ecg, nier}},
+        {"revascularisation, anaemia, laxatives", asa2, leeftijd16_50, mineure, non,
+         {"revascularisatie", "anemie"}, {"laxativa"}, generale, {nier, cofo}},
+        {"everything: six risk factors", asa3, leeftijdBoven70, majeure, oui,
+         alleComorbiditeit, alleGeneesmiddelen, locoregionale,
+         {ecg, nier, glycemie, rx, bb2, echo, long_, cofo, hemostase}},
+    };
+}
+
+// A result with ten item lines, the most there can be.
+inline Asa23Voorbeeld tienLijnen()
+{
+    using namespace codes;
+    using namespace lijn;
+    return {"ten lines", asa3, leeftijdBoven70, urogenitale, oui,
+            {"hartlijden", "hartfalen", "tia_cva", "nierlijden", "longlijden", "ernstig"}, {},
+            locoregionale,
+            {ecg, nier, glycemie, rx, bb2, echo, long_, cofo, hemostase, sediment}};
+}
