@@ -101,12 +101,12 @@ void PageFrame::toon()
 {
     if (!m_getoond) {
         m_getoond = true;
-        QRect place(QPoint(), frameGeometry().size());
+        // The frame's size is known only once the window is shown: centre the client area.
+        QRect place(QPoint(), size());
         place.moveCenter(screen()->availableGeometry().center());
-        move(place.topLeft());
+        setGeometry(place);
     }
     show();
-    raise();
     activateWindow();
 }
 
