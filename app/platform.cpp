@@ -1,6 +1,8 @@
 #include "app/platform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -26,6 +28,9 @@ int DesktopPlatform::showMessage(const MessageRequest &request)
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);
     }
+    // Some platform themes put pictures on standard buttons; these boxes show texts only.
+    for (QAbstractButton *button : box.buttons())
+        button->setIcon(QIcon());
     box.exec();
     return box.clickedButton() == box.button(QMessageBox::Yes) ? ResultYes
            : request.buttons == MessageButtons::YesNo           ? ResultNo

@@ -2,6 +2,7 @@
 
 #include "questionnaire/infobutton.h"
 #include "questionnaire/optiongroup.h"
+#include "reference/frmasainfo.h"
 
 #include <QButtonGroup>
 #include <QPushButton>
@@ -31,5 +32,5 @@ Beslissing FrmAsa::volgende()
 
 void FrmAsa::cmdInfoClicked()
 {
-    // The ASA popup comes with the reference popups.
+    openPopup<FrmAsaInfo>(*this);
 }

@@ -2,6 +2,7 @@
 
 #include "questionnaire/infobutton.h"
 #include "questionnaire/optiongroup.h"
+#include "reference/frmheelkundeinfo.h"
 
 #include <QButtonGroup>
 #include <QPushButton>
@@ -33,5 +34,5 @@ Beslissing FrmHeelkunde::volgende()
 
 void FrmHeelkunde::cmdInfoClicked()
 {
-    // The grades-of-surgery popup comes with the reference popups.
+    openPopup<FrmHeelkundeInfo>(*this);
 }

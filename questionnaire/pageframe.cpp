@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 PageFrame &paginaVenster(Pagina pagina)
 {
@@ -41,10 +43,32 @@ PageFrame &paginaVenster(Pagina pagina)
     Q_UNREACHABLE();
 }
 
+namespace {
+// The pictures fill their buttons and would hide the style's focus frame: draw it on top,
+// so that a keyboard user sees which button has the focus.
+class PictureButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPushButton::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QStylePainter painter(this);
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(2, 2, -2, -2);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+};
+} // namespace
+
 QPushButton *pictureButton(QWidget *parent, const QString &resource, QSize pictureSize,
                            const QRect &geometry)
 {
-    auto *const button = new QPushButton(parent);
+    auto *const button = new PictureButton(parent);
     button->setGeometry(geometry);
     button->setIcon(QIcon(resource));
     button->setIconSize(pictureSize);
