@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -54,6 +55,9 @@ private Q_SLOTS:
     void realMessageBox_data();
     void realMessageBox();
     void realEndHidesEveryWindow();
+    void comingBackFromAnotherProgramIsNoActivation();
+    void keyboardOnlyWalk_data();
+    void keyboardOnlyWalk();
 
 private:
     Registry &pages() { return *m_registry; }
@@ -703,6 +707,104 @@ void TstQuestionnaire::realEndHidesEveryWindow()
     platform.endProgram();
     for (const QWidget *window : QApplication::topLevelWidgets())
         QVERIFY(!window->isVisible());
+}
+
+void TstQuestionnaire::comingBackFromAnotherProgramIsNoActivation()
+{
+    walkToObees(1, 1, 1, 0);
+    FrmObees &obees = pages().obees();
+    obees.setWindowState(Qt::WindowMaximized); // by hand; maximaal is false
+    // A window that is none of this program's widgets stands in for another program.
+    QWindow foreign;
+    foreign.show();
+    foreign.requestActivate();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), &foreign);
+    obees.activateWindow();
+    expectActive(obees);
+    QCOMPARE(obees.windowState(), Qt::WindowMaximized); // no activation ran
+}
+
+namespace {
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *const target = QApplication::focusWidget();
+    QVERIFY(target);
+    QTest::keyClick(target, key, modifiers);
+}
+
+// From the Next button: into the page's first group, down `steps` buttons, choose it
+// with Space, back to Next and press Enter.
+void answerByKeyboard(PageFrame &page, int tabs, int steps)
+{
+    QTRY_COMPARE(QApplication::activeWindow(), &page);
+    QCOMPARE(QApplication::focusWidget(), page.CmdVolgende);
+    for (int i = 0; i < tabs; ++i)
+        press(Qt::Key_Tab);
+    for (int i = 0; i < steps; ++i)
+        press(Qt::Key_Down);
+    press(Qt::Key_Space);
+    for (int i = 0; i < tabs; ++i)
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), page.CmdVolgende);
+    press(Qt::Key_Return);
+}
+} // namespace
+
+void TstQuestionnaire::keyboardOnlyWalk_data()
+{
+    QTest::addColumn<int>("asaIndex");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("ASA 1") << 0
+                           << QStringLiteral("\r\n- faire une fonction rénale, K+ et ECG\r\n- faire un Cofo");
+    QTest::newRow("ASA 2") << 1
+                           << QStringLiteral("\r\n- faire un ECG\r\n- faire une fonction rénale et K+"
+                                             "\r\n- faire une glycémie\r\n- faire Rx thorax"
+                                             "\r\n- beta-bloquants, si pas de CI ou adaptation des beta-bloquants"
+                                             "\r\n- faire un Cofo");
+}
+
+void TstQuestionnaire::keyboardOnlyWalk()
+{
+    QFETCH(int, asaIndex);
+    QFETCH(QString, result);
+
+    pages().leeftijd().toon();
+    answerByKeyboard(pages().leeftijd(), 1, 4);  // "> 70"
+    answerByKeyboard(pages().heelkunde(), 2, 3); // "majeure"
+    answerByKeyboard(pages().asa(), 2, asaIndex);
+    answerByKeyboard(pages().obees(), 2, 0); // "non"
+    if (asaIndex == 0) {
+        answerByKeyboard(pages().anemie(), 2, 0);
+    } else {
+        FrmComorbiditeit &comorbiditeit = pages().comorbiditeit();
+        QTRY_COMPARE(QApplication::activeWindow(), &comorbiditeit);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab); // "hypertension sévère"
+        press(Qt::Key_Space);
+        QVERIFY(comorbiditeit.hypertensie);
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        press(Qt::Key_Return);
+        FrmGeneesmiddelen &geneesmiddelen = pages().geneesmiddelen();
+        QTRY_COMPARE(QApplication::activeWindow(), &geneesmiddelen);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab); // "corticoïdes"
+        press(Qt::Key_Space);
+        QVERIFY(geneesmiddelen.corticoiden);
+        QTest::keyClick(geneesmiddelen.CmdVolgende, Qt::Key_Space); // Space presses a button too
+        answerByKeyboard(pages().anesthesie(), 2, 0);
+    }
+    FrmOnderzoeken &page = pages().onderzoeken();
+    QTRY_COMPARE(QApplication::activeWindow(), &page);
+    QCOMPARE(page.LblOnderzoeken->text(), result);
+    QCOMPARE(QApplication::focusWidget(), page.CmdStart);
+    press(Qt::Key_Return);
+    QTRY_COMPARE(QApplication::activeWindow(), &pages().leeftijd());
+    QVERIFY(!anythingChosen(pages()));
 }
 
 QTEST_MAIN(TstQuestionnaire)
