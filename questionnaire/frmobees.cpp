@@ -1,5 +1,6 @@
 #include "questionnaire/frmobees.h"
 
+#include "bmi/frmcalc.h"
 #include "questionnaire/frmasa.h"
 #include "questionnaire/optiongroup.h"
 #include "questionnaire/registry.h"
@@ -21,6 +22,7 @@ FrmObees::FrmObees()
     CmdCalc = pictureButton(Frame1, QStringLiteral(":/pictures/calculator.svg"), QSize(32, 22),
                             twipsRect(3735, 1080, 615, 615));
     CmdCalc->setObjectName(QStringLiteral("CmdCalc"));
+    CmdCalc->setAccessibleName(QStringLiteral("Calculateur BMI"));
     connect(CmdCalc, &QPushButton::clicked, this, &FrmObees::cmdCalcClicked);
     setTabOrder({OptObees->button(0), OptObees->button(1), CmdCalc});
 }
@@ -34,5 +36,5 @@ Beslissing FrmObees::volgende()
 
 void FrmObees::cmdCalcClicked()
 {
-    // The BMI calculator comes with its own window.
+    FrmCalc::toon(m_calc, *this);
 }

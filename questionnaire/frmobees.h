@@ -3,6 +3,9 @@
 #include "questionnaire/answers.h"
 #include "questionnaire/pageframe.h"
 
+#include <QPointer>
+
+class FrmCalc;
 class QButtonGroup;
 
 // Page 4: obesity, with the button of the BMI calculator.
@@ -18,4 +21,6 @@ private:
     Beslissing volgende() override;
     Pagina vorige() const override { return Pagina::Asa; }
     void cmdCalcClicked();
+
+    QPointer<FrmCalc> m_calc; // the calculator while it is open
 };

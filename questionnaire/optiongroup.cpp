@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
@@ -55,6 +56,9 @@ static Button *button(QWidget *container, const QString &name, const ControlRow 
     control->setObjectName(name);
     control->setGeometry(twipsRect(row.left, row.top, row.width, row.height));
     control->setFont(msSansSerif(9.75));
+    // A screen reader tells the page's question with each answer.
+    if (const auto *question = container->window()->findChild<QLabel *>(QStringLiteral("Label1")))
+        control->setAccessibleDescription(question->text());
     return control;
 }
 

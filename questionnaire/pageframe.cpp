@@ -104,12 +104,14 @@ PageFrame::PageFrame(const QString &frameCaption, const QString &question, Arrow
     if (arrows != Arrows::None) {
         CmdVolgende = arrowButton(Frame1, QStringLiteral(":/pictures/next.svg"), 6480);
         CmdVolgende->setObjectName(QStringLiteral("CmdVolgende"));
+        CmdVolgende->setAccessibleName(QStringLiteral("Suivant"));
         connect(CmdVolgende, &QPushButton::clicked, this, &PageFrame::volgendeClicked);
         CmdVolgende->setFocus();
     }
     if (arrows == Arrows::NextAndPrevious) {
         CmdVorige = arrowButton(Frame1, QStringLiteral(":/pictures/previous.svg"), 120);
         CmdVorige->setObjectName(QStringLiteral("CmdVorige"));
+        CmdVorige->setAccessibleName(QStringLiteral("Précédent"));
         connect(CmdVorige, &QPushButton::clicked, this, &PageFrame::vorigeClicked);
         QWidget::setTabOrder(CmdVolgende, CmdVorige);
     }

@@ -15,6 +15,7 @@
 #include "questionnaire/twips.h"
 #include "recommendation/adviesasa1.h"
 #include "recommendation/adviesasa23.h"
+#include "recommendation/printing.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -43,6 +44,7 @@ FrmOnderzoeken::FrmOnderzoeken()
     CmdPrint = pictureButton(this, QStringLiteral(":/pictures/printer.svg"), QSize(51, 38),
                              twipsRect(5520, 5160, 855, 615));
     CmdPrint->setObjectName(QStringLiteral("CmdPrint"));
+    CmdPrint->setAccessibleName(QStringLiteral("Imprimer"));
     connect(CmdPrint, &QPushButton::clicked, this, &FrmOnderzoeken::cmdPrintClicked);
 
     QWidget::setTabOrder(CmdStart, CmdPrint);
@@ -141,5 +143,5 @@ void FrmOnderzoeken::WisAntwoorden()
 
 void FrmOnderzoeken::cmdPrintClicked()
 {
-    // Printing on the default printer comes with the print support.
+    printOnDefaultPrinter(onderzoeken);
 }
