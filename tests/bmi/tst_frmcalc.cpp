@@ -1,0 +1,424 @@
+// The calculator window driven through its real widgets: opened from page 4, its layout,
+// the checks and results in three locales, the limits of its boxes, and its independence
+// from the question pages.
+
+#include "app/platform.h"
+#include "bmi/frmcalc.h"
+#include "questionnaire/frmasa.h"
+#include "questionnaire/frmobees.h"
+#include "questionnaire/registry.h"
+#include "questionnaire/twips.h"
+#include "support/recordingplatform.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <memory>
+
+class TstFrmCalc final : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void opensFromPageFour();
+    void window();
+    void controls_data();
+    void controls();
+    void tabOrder();
+    void separatorFromLocale_data();
+    void separatorFromLocale();
+    void compute_data();
+    void compute();
+    void boxesCutTypingAndWriting();
+    void enterDoesNotCompute();
+    void independentOfQuestionFlow();
+    void endOfProgramTakesCalculator(); // last: it ends the event loop's business
+
+private:
+    // Clicks CmdCalc on page 4 and returns the calculator that is then open.
+    FrmCalc *clickCalc();
+    FrmCalc &openCalculator();
+
+    RecordingPlatform m_platform;
+    std::unique_ptr<Registry> m_registry;
+};
+
+namespace {
+
+QList<FrmCalc *> openCalculators()
+{
+    QList<FrmCalc *> found;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *const calc = qobject_cast<FrmCalc *>(window))
+            found.append(calc);
+    }
+    return found;
+}
+
+void click(QPushButton *button)
+{
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+} // namespace
+
+void TstFrmCalc::init()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    m_platform = RecordingPlatform();
+    m_registry = std::make_unique<Registry>(m_platform);
+}
+
+void TstFrmCalc::cleanup()
+{
+    // An open calculator goes with the page that opened it.
+    m_registry.reset();
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    QLocale::setDefault(QLocale::system());
+}
+
+FrmCalc *TstFrmCalc::clickCalc()
+{
+    FrmObees &obees = m_registry->obees();
+    if (!obees.isVisible())
+        obees.toon();
+    QTest::mouseClick(obees.CmdCalc, Qt::LeftButton);
+    const QList<FrmCalc *> open = openCalculators();
+    return open.size() == 1 ? open.first() : nullptr;
+}
+
+FrmCalc &TstFrmCalc::openCalculator()
+{
+    FrmCalc *const calc = clickCalc();
+    Q_ASSERT(calc);
+    [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(calc);
+    return *calc;
+}
+
+void TstFrmCalc::opensFromPageFour()
+{
+    QVERIFY(openCalculators().isEmpty());
+    const QPointer<FrmCalc> first = clickCalc();
+    QVERIFY(first);
+    QVERIFY(QTest::qWaitForWindowActive(first));
+    QVERIFY(first->TxtGewicht->text().isEmpty());
+    QVERIFY(first->TxtLengte->text().isEmpty());
+    QVERIFY(first->TxtBMI->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), first->TxtGewicht);
+
+    // Already open: the same window, texts kept, brought back to the front and active.
+    QTest::keyClicks(first->TxtGewicht, "70");
+    first->TxtLengte->setText("1.75");
+    click(first->CmdBereken);
+    QCOMPARE(first->TxtBMI->text(), QStringLiteral("22.85"));
+    m_registry->obees().activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &m_registry->obees());
+    QCOMPARE(clickCalc(), first.data());
+    QTRY_COMPARE(QApplication::activeWindow(), first.data());
+    QCOMPARE(first->TxtGewicht->text(), QStringLiteral("70"));
+    QCOMPARE(first->TxtLengte->text(), QStringLiteral("1.75"));
+    QCOMPARE(first->TxtBMI->text(), QStringLiteral("22.85"));
+
+    // A minimised calculator comes back too.
+    first->showMinimized();
+    QCOMPARE(clickCalc(), first.data());
+    QVERIFY(!first->isMinimized());
+
+    // Closing discards it; the next opening is fresh.
+    QVERIFY(first->close());
+    QTRY_VERIFY(!first);
+    QCOMPARE(m_platform.endCount, 0); // the program goes on
+    FrmCalc *const second = clickCalc();
+    QVERIFY(second);
+    QVERIFY(QTest::qWaitForWindowActive(second));
+    QVERIFY(second->TxtGewicht->text().isEmpty());
+    QVERIFY(second->TxtLengte->text().isEmpty());
+    QVERIFY(second->TxtBMI->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), second->TxtGewicht);
+}
+
+void TstFrmCalc::window()
+{
+    FrmCalc &calc = openCalculator();
+    QCOMPARE(calc.windowTitle(), QStringLiteral("Calculateur BMI"));
+    QCOMPARE(calc.size(), twipsSize(5655, 1800));
+    QCOMPARE(calc.windowType(), Qt::Window); // an ordinary window with a task-bar entry
+    QVERIFY(!calc.parentWidget());           // and no owner
+    QVERIFY(calc.testAttribute(Qt::WA_DeleteOnClose));
+    const QPoint screenCentre = calc.screen()->availableGeometry().center();
+    QVERIFY((calc.geometry().center() - screenCentre).manhattanLength() <= 1);
+
+    // Resizing lays nothing out again.
+    const QRect button = calc.CmdBereken->geometry();
+    calc.showMaximized();
+    QTRY_VERIFY(calc.isMaximized());
+    QCOMPARE(calc.CmdBereken->geometry(), button);
+}
+
+void TstFrmCalc::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("maxLength"); // 0: not a text box
+    QTest::addColumn<int>("alignment");
+
+    const int centred = int(Qt::AlignHCenter | Qt::AlignTop);
+    const int right = int(Qt::AlignRight | Qt::AlignVCenter);
+    QTest::newRow("Label1") << "Label1" << twipsRect(120, 240, 1695, 255) << "poids en kgs :"
+                            << false << 0 << centred;
+    QTest::newRow("TxtGewicht") << "TxtGewicht" << twipsRect(1920, 120, 1455, 375) << ""
+                                << false << 10 << right;
+    QTest::newRow("Label2") << "Label2" << twipsRect(120, 720, 1695, 255) << "taille en m :"
+                            << false << 0 << centred;
+    QTest::newRow("TxtLengte") << "TxtLengte" << twipsRect(1920, 600, 1455, 375) << "" << false
+                               << 10 << right;
+    QTest::newRow("CmdBereken") << "CmdBereken" << twipsRect(4080, 120, 1335, 855)
+                                << "calculer BMI" << true << 0 << 0;
+    QTest::newRow("Label3") << "Label3" << twipsRect(120, 1380, 1695, 255) << "BMI :" << true
+                            << 0 << centred;
+    QTest::newRow("TxtBMI") << "TxtBMI" << twipsRect(1920, 1260, 1455, 375) << "" << false << 5
+                            << right;
+}
+
+void TstFrmCalc::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QFETCH(QString, text);
+    QFETCH(bool, bold);
+    QFETCH(int, maxLength);
+    QFETCH(int, alignment);
+
+    FrmCalc &calc = openCalculator();
+    QWidget *const control = calc.findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), place);
+    QCOMPARE(control->property("text").toString(), text);
+    QCOMPARE(control->font().pointSizeF(), 9.75);
+    QCOMPARE(control->font().bold(), bold);
+    QCOMPARE(control->font().families().value(0), QStringLiteral("MS Sans Serif"));
+    if (auto *const box = qobject_cast<QLineEdit *>(control)) {
+        QCOMPARE(box->maxLength(), maxLength);
+        QCOMPARE(int(box->alignment()), alignment);
+        QCOMPARE(box->isReadOnly(), name == QStringLiteral("TxtBMI"));
+    } else if (auto *const label = qobject_cast<QLabel *>(control)) {
+        QCOMPARE(int(label->alignment()), alignment);
+    } else {
+        auto *const button = qobject_cast<QPushButton *>(control);
+        QVERIFY(button);
+        QVERIFY(!button->isDefault());
+        QVERIFY(!button->autoDefault());
+    }
+}
+
+void TstFrmCalc::tabOrder()
+{
+    FrmCalc &calc = openCalculator();
+    const QList<QWidget *> order{calc.TxtGewicht, calc.TxtLengte, calc.CmdBereken, calc.TxtBMI,
+                                 calc.TxtGewicht};
+    QCOMPARE(QApplication::focusWidget(), order.first());
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), order.at(i));
+    }
+}
+
+void TstFrmCalc::separatorFromLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<uint>("separator");
+
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << uint('.');
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << uint(',');
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << uint(',');
+    QTest::newRow("Arabic, Egypt: U+066B") << QLocale(QLocale::Arabic, QLocale::Egypt)
+                                           << uint(0x066B);
+    // Its digits lie beyond 16 bits: the second character is the ".", not half a digit.
+    QTest::newRow("Chakma") << QLocale(QLocale::Chakma, QLocale::Bangladesh) << uint('.');
+}
+
+void TstFrmCalc::separatorFromLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(uint, separator);
+    QLocale::setDefault(locale);
+    QCOMPARE(uint(FrmCalc::decimalSeparator()), separator);
+}
+
+void TstFrmCalc::compute_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("message"); // empty: no message
+    QTest::addColumn<QString>("focus");   // the box that has the focus after the message
+    QTest::addColumn<QString>("result");
+
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale french(QLocale::French, QLocale::France);
+    const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+
+    QTest::newRow("dot locale: cut, not rounded")
+        << english << "70" << "1.75" << "" << "" << "22.85";
+    QTest::newRow("dot locale, comma typed") << english << "70" << "1,75" << "" << "" << "22.85";
+    QTest::newRow("dot locale: exact decimal") << english << "48" << "1.6" << "" << "" << "18.75";
+    QTest::newRow("comma locale") << french << "70" << "1,75" << "" << "" << "22,85";
+    QTest::newRow("comma locale, dot typed") << french << "150" << "1.2" << "" << "" << "104,1";
+    QTest::newRow("comma locale: whole result") << french << "80" << "2" << "" << "" << "20";
+    QTest::newRow("other locale: empty result, no message")
+        << arabic << "70" << "1.75" << "" << "" << "";
+    QTest::newRow("other locale: the checks still speak")
+        << arabic << "" << "1.75" << "Aucune donnée de poids" << "TxtGewicht" << "";
+    QTest::newRow("highest value ten characters allow")
+        << english << "9999999999" << "0.00000001" << "" << "" << "99999";
+
+    QTest::newRow("both empty") << english << "" << "" << "Aucune donnée de poids"
+                                << "TxtGewicht" << "";
+    QTest::newRow("weight not a number, height empty")
+        << english << "abc" << "" << "Le poids n'est pas en chiffres" << "TxtGewicht" << "";
+    QTest::newRow("weight of blanks only") << french << "  " << "1,75"
+                                           << "Le poids n'est pas en chiffres" << "TxtGewicht"
+                                           << "";
+    QTest::newRow("weight 0.0") << english << "0.0" << "1.75" << "Le poids ne peut pas être 0"
+                                << "TxtGewicht" << "";
+    QTest::newRow("weight negative") << english << "-70" << "1.75"
+                                     << "Le poids ne peut pas être négatif" << "TxtGewicht"
+                                     << "";
+    QTest::newRow("height empty") << french << "70" << "" << "Aucune donnée de taille"
+                                  << "TxtLengte" << "";
+    QTest::newRow("height not a number") << english << "70" << "1.7.5"
+                                         << "La taille n'est pas en chiffres" << "TxtLengte"
+                                         << "";
+    QTest::newRow("height zero") << french << "70" << "0,0" << "La taille ne peut pas être 0"
+                                 << "TxtLengte" << "";
+    QTest::newRow("height negative") << french << "70" << "-1,75"
+                                     << "La taille ne peut pas être négative" << "TxtLengte"
+                                     << "";
+}
+
+void TstFrmCalc::compute()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, weight);
+    QFETCH(QString, height);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    QFETCH(QString, result);
+
+    QLocale::setDefault(locale);
+    FrmCalc &calc = openCalculator();
+    calc.TxtGewicht->setText(weight);
+    calc.TxtLengte->setText(height);
+    calc.TxtBMI->setText(QStringLiteral("99.99")); // a previous result
+    QString resultWhileBoxOpen;
+    m_platform.onMessage = [&calc, &resultWhileBoxOpen](const MessageRequest &) {
+        resultWhileBoxOpen = calc.TxtBMI->text();
+    };
+
+    click(calc.CmdBereken);
+
+    QCOMPARE(calc.TxtBMI->text(), result);
+    QCOMPARE(calc.TxtGewicht->text(), weight); // the boxes keep what the user typed
+    QCOMPARE(calc.TxtLengte->text(), height);
+    if (message.isEmpty()) {
+        QVERIFY(m_platform.messages.isEmpty());
+        return;
+    }
+    QCOMPARE(m_platform.messages.size(), 1);
+    const MessageRequest &box = m_platform.messages.first();
+    QCOMPARE(box.text, message);
+    QCOMPARE(box.caption, QStringLiteral(" "));
+    QCOMPARE(box.buttons, MessageButtons::Ok);
+    QVERIFY(resultWhileBoxOpen.isEmpty()); // emptied before the checks
+    QCOMPARE(QApplication::focusWidget(), calc.findChild<QWidget *>(focus));
+    QVERIFY(calc.isVisible());
+}
+
+void TstFrmCalc::boxesCutTypingAndWriting()
+{
+    FrmCalc &calc = openCalculator();
+    QTest::keyClicks(calc.TxtGewicht, "12345678901");
+    QCOMPARE(calc.TxtGewicht->text(), QStringLiteral("1234567890"));
+    calc.TxtLengte->setFocus();
+    QTest::keyClicks(calc.TxtLengte, "1.75000000009");
+    QCOMPARE(calc.TxtLengte->text(), QStringLiteral("1.75000000"));
+
+    calc.TxtGewicht->setText(QStringLiteral("70"));
+    click(calc.CmdBereken);
+    QCOMPARE(calc.TxtBMI->text(), QStringLiteral("22.85"));
+    calc.TxtBMI->setFocus();
+    QTest::keyClicks(calc.TxtBMI, "1");
+    QTest::keyClick(calc.TxtBMI, Qt::Key_Backspace);
+    QCOMPARE(calc.TxtBMI->text(), QStringLiteral("22.85")); // locked for the user
+    QTest::keyClick(calc.TxtBMI, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(calc.TxtBMI->selectedText(), QStringLiteral("22.85")); // but selectable
+
+    calc.TxtBMI->setText(QStringLiteral("22.857142"));
+    QCOMPARE(calc.TxtBMI->text(), QStringLiteral("22.85")); // the limit holds for the program too
+}
+
+void TstFrmCalc::enterDoesNotCompute()
+{
+    FrmCalc &calc = openCalculator();
+    QTest::keyClicks(calc.TxtGewicht, "70");
+    QTest::keyClick(calc.TxtGewicht, Qt::Key_Return);
+    calc.TxtLengte->setFocus();
+    QTest::keyClicks(calc.TxtLengte, "1.75");
+    QTest::keyClick(calc.TxtLengte, Qt::Key_Return);
+    QTest::keyClick(calc.TxtLengte, Qt::Key_Enter);
+    QVERIFY(calc.TxtBMI->text().isEmpty());
+    QVERIFY(m_platform.messages.isEmpty());
+    QCOMPARE(QApplication::focusWidget(), calc.TxtLengte);
+}
+
+void TstFrmCalc::independentOfQuestionFlow()
+{
+    FrmObees &obees = m_registry->obees();
+    obees.toon();
+    QTest::mouseClick(obees.OptObees->button(1), Qt::LeftButton, {},
+                      QPoint(8, obees.OptObees->button(1)->height() / 2));
+    QCOMPARE(obees.obees, Code(1));
+
+    FrmCalc &calc = openCalculator();
+    QTest::keyClicks(calc.TxtGewicht, "70");
+    calc.TxtLengte->setText(QStringLiteral("1.75"));
+    click(calc.CmdBereken);
+    QCOMPARE(obees.obees, Code(1)); // the calculator writes no answer
+    QCOMPARE(m_registry->asa().asa, Code(0));
+
+    // Moving between pages leaves the calculator open with its texts.
+    click(obees.CmdVorige);
+    QTRY_VERIFY(!obees.isVisible());
+    QVERIFY(m_registry->asa().isVisible());
+    QVERIFY(calc.isVisible());
+    QCOMPARE(calc.TxtGewicht->text(), QStringLiteral("70"));
+    QCOMPARE(calc.TxtBMI->text(), QStringLiteral("22.85"));
+    QCOMPARE(obees.obees, Code(1));
+
+    // Closing it ends nothing and leaves the page as it is.
+    const QPointer<FrmCalc> closed = &calc;
+    QVERIFY(calc.close());
+    QTRY_VERIFY(!closed);
+    QCOMPARE(m_platform.endCount, 0);
+    QVERIFY(m_registry->asa().isVisible());
+}
+
+void TstFrmCalc::endOfProgramTakesCalculator()
+{
+    FrmCalc &calc = openCalculator();
+    DesktopPlatform().endProgram();
+    QVERIFY(!calc.isVisible());
+}
+
+QTEST_MAIN(TstFrmCalc)
+#include "tst_frmcalc.moc"
