@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QLabel>
 #include <QTest>
 
 #include <memory>
@@ -84,6 +85,7 @@ private Q_SLOTS:
 
     void voorbeelden_data();
     void voorbeelden();
+    void labelToontTienLijnen();
     void ongelezenAntwoordenVeranderenNiets();
     void asa1LeestGeenAsa23Antwoorden();
 
@@ -183,6 +185,20 @@ void TstResultaatAsa23::voorbeelden()
     QCOMPARE(result.LblOnderzoeken->text(), resultaat(voorbeeld.lijnen));
     QCOMPARE(result.onderzoeken, resultaat(voorbeeld.lijnen));
     QVERIFY(m_platform.messages.isEmpty());
+}
+
+// The longest result fits the fixed label, a line wider than it wrapping at word
+// boundaries.
+void TstResultaatAsa23::labelToontTienLijnen()
+{
+    beantwoord(tienLijnen());
+    const QLabel *const label = pages().onderzoeken().LblOnderzoeken;
+    QCOMPARE(label->size(), QSize(470, 249));
+    QVERIFY(label->wordWrap());
+    const QRect binnen = label->contentsRect();
+    const QRect nodig = label->fontMetrics().boundingRect(
+        binnen, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label->text());
+    QVERIFY2(binnen.contains(nodig), qPrintable(QStringLiteral("%1 x %2").arg(nodig.width()).arg(nodig.height())));
 }
 
 // "beta-bloquants" has no field, revascularisation is read by no rule, and the anaemia
