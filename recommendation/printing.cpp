@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QRegularExpression>
 
 namespace {
 
@@ -22,14 +21,14 @@ QFont printFont(double points)
 
 } // namespace
 
-QPrinterDevice::QPrinterDevice(QPrinter &printer)
+QtPrinterDevice::QtPrinterDevice(QPrinter &printer)
     : m_printer(printer)
     , m_unitsPerInch(twipsPerInch) // a printer's scale mode until it is set
 {
     m_printer.setFullPage(true);
 }
 
-bool QPrinterDevice::setFontSize(double points)
+bool QtPrinterDevice::setFontSize(double points)
 {
     if (!m_printer.isValid() || points <= 0.0)
         return false;
@@ -37,7 +36,7 @@ bool QPrinterDevice::setFontSize(double points)
     return true;
 }
 
-bool QPrinterDevice::setScaleModeCentimetres()
+bool QtPrinterDevice::setScaleModeCentimetres()
 {
     if (!m_printer.isValid())
         return false;
@@ -45,7 +44,7 @@ bool QPrinterDevice::setScaleModeCentimetres()
     return true;
 }
 
-bool QPrinterDevice::setCurrentX(double x)
+bool QtPrinterDevice::setCurrentX(double x)
 {
     if (!m_printer.isValid())
         return false;
@@ -53,7 +52,7 @@ bool QPrinterDevice::setCurrentX(double x)
     return true;
 }
 
-bool QPrinterDevice::setCurrentY(double y)
+bool QtPrinterDevice::setCurrentY(double y)
 {
     if (!m_printer.isValid())
         return false;
@@ -61,26 +60,27 @@ bool QPrinterDevice::setCurrentY(double y)
     return true;
 }
 
-double QPrinterDevice::lineHeightInches() const
+double QtPrinterDevice::lineHeightInches() const
 {
     const QFontMetricsF metrics(printFont(m_points), &m_printer);
     return metrics.lineSpacing() / m_printer.logicalDpiY();
 }
 
-bool QPrinterDevice::printText(const QString &text)
+bool QtPrinterDevice::printText(const QString &text)
 {
     if (!m_printer.isValid())
         return false;
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     const double lineHeight = lineHeightInches();
-    for (const QString &line : text.split(lineBreak)) {
+    for (const QString &line : lines.split(u'\n')) {
         m_page.push_back({line, m_xInches, m_yInches, m_points});
         m_yInches += lineHeight;
     }
     return true;
 }
 
-bool QPrinterDevice::endDocument()
+bool QtPrinterDevice::endDocument()
 {
     if (m_page.empty())
         return true;
@@ -101,7 +101,7 @@ bool QPrinterDevice::endDocument()
     return painter.end();
 }
 
-void QPrinterDevice::abortDocument()
+void QtPrinterDevice::abortDocument()
 {
     m_page.clear();
 }
@@ -126,6 +126,6 @@ void printOnDefaultPrinter(const QString &onderzoeken)
     // Without a usable printer QPrinter turns into a PDF writer; this program writes no file.
     if (printer.outputFormat() != QPrinter::NativeFormat || !printer.outputFileName().isEmpty())
         return;
-    QPrinterDevice device(printer);
+    QtPrinterDevice device(printer);
     printRecommendation(device, onderzoeken);
 }

@@ -35,9 +35,9 @@ public:
 // cannot abort a begun document (ending the painter submits it). So the page is laid out
 // here and only painted, begun and ended at once, by endDocument: an aborted document never
 // reaches the printer.
-class QPrinterDevice final : public PrinterDevice {
+class QtPrinterDevice final : public PrinterDevice {
 public:
-    explicit QPrinterDevice(QPrinter &printer);
+    explicit QtPrinterDevice(QPrinter &printer);
 
     bool setFontSize(double points) override;
     bool setScaleModeCentimetres() override;

@@ -170,7 +170,7 @@ void TstPrinting::pdfPage()
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        QPrinterDevice device(printer);
+        QtPrinterDevice device(printer);
         printRecommendation(device, resultText(items));
     }
 
@@ -217,7 +217,7 @@ void TstPrinting::abortedDocumentPrintsNothing()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    QPrinterDevice device(printer);
+    QtPrinterDevice device(printer);
     QVERIFY(device.setCurrentX(2.0));
     QVERIFY(device.printText(heading));
     device.abortDocument();
