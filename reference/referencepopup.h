@@ -1,0 +1,58 @@
+#pragma once
+// What the four reference popups share: a borderless window without a task-bar entry,
+// centred at its opening, whose labels form one grid; and the rule by which a popup goes
+// away. A popup owns itself: it has no owner window, and it closes and is destroyed as soon
+// as another window of this program becomes the active one, so every opening is fresh.
+// Leaving for another program is no activation, so it leaves a popup open.
+
+#include <QPushButton>
+#include <QSize>
+#include <QWidget>
+
+#include <span>
+
+class QLabel;
+
+// One cell of a popup's grid, as the layout tables give it.
+struct Cel {
+    enum class Gewicht { Normaal, Vet };
+    enum class Uitlijning { Gecentreerd, Links };
+
+    const char *naam;
+    const char *tekst; // UTF-8; empty for a bordered cell without text
+    int left, top, width, height; // twips, in the window's client area
+    double punten;
+    Gewicht gewicht;
+    Uitlijning uitlijning;
+};
+
+class ReferencePopup : public QWidget {
+    Q_OBJECT
+public:
+    // Shows the popup modeless and makes it the active window, centred on the screen of
+    // `opener` (the window whose button opened it).
+    void toon(const QWidget &opener);
+
+protected:
+    ReferencePopup(const QString &naam, QSize clientTwips);
+
+    // The labels of the grid, flat with a single-line border on light grey; in table order,
+    // so that a later cell draws its border over the shared line of an earlier one.
+    void cellen(std::span<const Cel> tabel);
+    // The cell of the grid named `naam`.
+    QLabel *cel(const char *naam) const;
+    // `CmdUitgebreid`: the light-grey button that opens the detailed window; it holds the focus.
+    QPushButton *uitgebreidKnop(const QString &tekst, int left, int top, int width, int height);
+
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void pasTekstenIn();
+};
+
+// Opens a fresh popup of the kind `Popup`. The popup is a top-level window without parent
+// (it has no owner) and deletes itself when it closes.
+template <typename Popup> void openPopup(const QWidget &opener)
+{
+    (new Popup)->toon(opener);
+}
