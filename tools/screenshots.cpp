@@ -12,6 +12,10 @@
 #include "questionnaire/frmobees.h"
 #include "questionnaire/registry.h"
 #include "recommendation/frmonderzoeken.h"
+#include "reference/frmasainfo.h"
+#include "reference/frmasauitgebreid.h"
+#include "reference/frmheelkundeinfo.h"
+#include "reference/frmheelkundeuitgebreid.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -45,6 +49,28 @@ void savePage(PageFrame &page, const QDir &folder, const QString &name)
     page.showNormal();
     page.hide();
 }
+
+// The popup of that kind that is open now: a button has just opened it.
+template <typename Popup> Popup &openPopup()
+{
+    QApplication::processEvents();
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *const popup = qobject_cast<Popup *>(window); popup && popup->isVisible())
+            return *popup;
+    }
+    qFatal("no open %s", Popup::staticMetaObject.className());
+}
+
+// A "?" button's popup, then the detailed window that the popup's button opens.
+template <typename Info, typename Uitgebreid>
+void savePopups(QPushButton *cmdInfo, const QDir &folder, const QString &name)
+{
+    cmdInfo->click();
+    Info &info = openPopup<Info>();
+    save(info, folder, name + QStringLiteral("-info"));
+    info.CmdUitgebreid->click();
+    save(openPopup<Uitgebreid>(), folder, name + QStringLiteral("-uitgebreid"));
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -64,8 +90,12 @@ int main(int argc, char *argv[])
     savePage(pages.leeftijd(), folder, QStringLiteral("1-leeftijd"));
     pages.heelkunde().OptHeelkunde->button(4)->click();
     savePage(pages.heelkunde(), folder, QStringLiteral("2-heelkunde"));
+    savePopups<FrmHeelkundeInfo, FrmHeelkundeUitgebreid>(pages.heelkunde().CmdInfo, folder,
+                                                         QStringLiteral("2-heelkunde"));
     pages.asa().OptAsa->button(2)->click();
     savePage(pages.asa(), folder, QStringLiteral("3-asa"));
+    savePopups<FrmAsaInfo, FrmAsaUitgebreid>(pages.asa().CmdInfo, folder,
+                                             QStringLiteral("3-asa"));
     pages.obees().OptObees->button(1)->click();
     savePage(pages.obees(), folder, QStringLiteral("4-obees"));
     pages.anemie().OptAnemie->button(1)->click();
