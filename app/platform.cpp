@@ -7,34 +7,40 @@
 #include <QPushButton>
 #include <QWidget>
 
-int DesktopPlatform::showMessage(const MessageRequest &request)
+std::unique_ptr<QMessageBox> messageBox(const MessageRequest &request)
 {
-    QMessageBox box;
-    box.setIcon(QMessageBox::NoIcon);
-    box.setWindowTitle(request.caption);
-    box.setText(request.text);
-    box.setTextFormat(Qt::PlainText);
+    auto box = std::make_unique<QMessageBox>();
+    box->setIcon(QMessageBox::NoIcon);
+    box->setWindowTitle(request.caption);
+    box->setText(request.text);
+    box->setTextFormat(Qt::PlainText);
     // The buttons carry French texts whatever translation is installed.
     if (request.buttons == MessageButtons::YesNo) {
-        QPushButton *const oui = box.addButton(QMessageBox::Yes);
-        QPushButton *const non = box.addButton(QMessageBox::No);
+        QPushButton *const oui = box->addButton(QMessageBox::Yes);
+        QPushButton *const non = box->addButton(QMessageBox::No);
         oui->setText(QStringLiteral("Oui"));
         non->setText(QStringLiteral("Non"));
-        box.setDefaultButton(oui);
-        box.setEscapeButton(non);
+        box->setDefaultButton(oui);
+        box->setEscapeButton(non);
     } else {
-        QPushButton *const ok = box.addButton(QMessageBox::Ok);
+        QPushButton *const ok = box->addButton(QMessageBox::Ok);
         ok->setText(QStringLiteral("OK"));
-        box.setDefaultButton(ok);
-        box.setEscapeButton(ok);
+        box->setDefaultButton(ok);
+        box->setEscapeButton(ok);
     }
     // Some platform themes put pictures on standard buttons; these boxes show texts only.
-    for (QAbstractButton *button : box.buttons())
+    for (QAbstractButton *button : box->buttons())
         button->setIcon(QIcon());
-    box.exec();
-    return box.clickedButton() == box.button(QMessageBox::Yes) ? ResultYes
-           : request.buttons == MessageButtons::YesNo           ? ResultNo
-                                                                : ResultOk;
+    return box;
+}
+
+int DesktopPlatform::showMessage(const MessageRequest &request)
+{
+    const std::unique_ptr<QMessageBox> box = messageBox(request);
+    box->exec();
+    if (request.buttons == MessageButtons::Ok)
+        return ResultOk;
+    return box->clickedButton() == box->button(QMessageBox::Yes) ? ResultYes : ResultNo;
 }
 
 void DesktopPlatform::endProgram()

@@ -4,6 +4,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class QMessageBox;
+
 enum class MessageButtons { Ok, YesNo };
 
 // What the message box returns, with the toolkit's classic values.
@@ -30,6 +34,9 @@ public:
     int showMessage(const MessageRequest &request) override;
     void endProgram() override;
 };
+
+// The box that DesktopPlatform shows for `request`, built but not shown.
+std::unique_ptr<QMessageBox> messageBox(const MessageRequest &request);
 
 // The prompt to answer: caption " " (one space), OK only.
 void showPrompt(Platform &platform, const QString &text);

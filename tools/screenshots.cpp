@@ -2,6 +2,7 @@
 // can be looked at at once: screenshots <folder>
 #include "app/fonts.h"
 #include "app/platform.h"
+#include "bmi/frmcalc.h"
 #include "questionnaire/frmanemie.h"
 #include "questionnaire/frmanesthesie.h"
 #include "questionnaire/frmasa.h"
@@ -21,16 +22,12 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTextStream>
 
 namespace {
-class SilentPlatform final : public Platform {
-public:
-    int showMessage(const MessageRequest &) override { return ResultNo; }
-    void endProgram() override {}
-};
-
 void save(QWidget &window, const QDir &folder, const QString &name)
 {
     window.show();
@@ -39,6 +36,31 @@ void save(QWidget &window, const QDir &folder, const QString &name)
     window.grab().save(path);
     QTextStream(stdout) << path << '\n';
 }
+
+// Saves every message box the program would show, and answers it with its last button.
+class PicturingPlatform final : public Platform {
+public:
+    explicit PicturingPlatform(const QDir &folder)
+        : m_folder(folder)
+    {
+    }
+    void pictureMessagesAs(const QString &name) { m_name = name; }
+
+    int showMessage(const MessageRequest &request) override
+    {
+        if (m_name.isEmpty())
+            return ResultNo;
+        const std::unique_ptr<QMessageBox> box = messageBox(request);
+        save(*box, m_folder, m_name);
+        m_name.clear();
+        return ResultNo;
+    }
+    void endProgram() override {}
+
+private:
+    QDir m_folder;
+    QString m_name;
+};
 
 void savePage(PageFrame &page, const QDir &folder, const QString &name)
 {
@@ -71,6 +93,38 @@ void savePopups(QPushButton *cmdInfo, const QDir &folder, const QString &name)
     info.CmdUitgebreid->click();
     save(openPopup<Uitgebreid>(), folder, name + QStringLiteral("-uitgebreid"));
 }
+// The calculator with a result, then with each of its messages.
+void saveCalculator(FrmObees &page, PicturingPlatform &platform, const QDir &folder)
+{
+    page.show();
+    page.CmdCalc->click();
+    FrmCalc &calculator = openPopup<FrmCalc>();
+    const auto compute = [&](const char *weight, const char *height) {
+        calculator.TxtGewicht->setText(QString::fromLatin1(weight));
+        calculator.TxtLengte->setText(QString::fromLatin1(height));
+        calculator.CmdBereken->click();
+    };
+    compute("70", "1.75");
+    save(calculator, folder, QStringLiteral("4-calc"));
+    const struct {
+        const char *weight, *height, *name;
+    } messages[] = {
+        {"", "", "4-calc-message-poids-absent"},
+        {"septante", "", "4-calc-message-poids-lettres"},
+        {"0", "", "4-calc-message-poids-zero"},
+        {"-70", "", "4-calc-message-poids-negatif"},
+        {"70", "", "4-calc-message-taille-absente"},
+        {"70", "un", "4-calc-message-taille-lettres"},
+        {"70", "0.0", "4-calc-message-taille-zero"},
+        {"70", "-1.75", "4-calc-message-taille-negative"},
+    };
+    for (const auto &message : messages) {
+        platform.pictureMessagesAs(QString::fromLatin1(message.name));
+        compute(message.weight, message.height);
+    }
+    calculator.close();
+    page.hide();
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -83,7 +137,7 @@ int main(int argc, char *argv[])
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     folder.mkpath(QStringLiteral("."));
 
-    SilentPlatform platform;
+    PicturingPlatform platform(folder);
     Registry pages(platform);
     // Something chosen on each page, so the controls show their checked look too.
     pages.leeftijd().OptLeeftijd->button(4)->click();
@@ -98,6 +152,7 @@ int main(int argc, char *argv[])
                                              QStringLiteral("3-asa"));
     pages.obees().OptObees->button(1)->click();
     savePage(pages.obees(), folder, QStringLiteral("4-obees"));
+    saveCalculator(pages.obees(), platform, folder);
     pages.anemie().OptAnemie->button(1)->click();
     savePage(pages.anemie(), folder, QStringLiteral("5-anemie"));
     FrmComorbiditeit &comorbiditeit = pages.comorbiditeit();
