@@ -66,6 +66,11 @@ FrmCalc::FrmCalc(QWidget *parent)
                      twipsRect(1920, 1260, 1455, 375));
     TxtBMI->setReadOnly(true); // the user can select its text, not change it
 
+    // Each label names its box for a screen reader.
+    Label1->setBuddy(TxtGewicht);
+    Label2->setBuddy(TxtLengte);
+    Label3->setBuddy(TxtBMI);
+
     setTabOrder(TxtGewicht, TxtLengte);
     setTabOrder(TxtLengte, CmdBereken);
     setTabOrder(CmdBereken, TxtBMI);

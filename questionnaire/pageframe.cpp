@@ -2,6 +2,7 @@
 
 #include "app/activation.h"
 #include "app/fonts.h"
+#include "app/keyboard.h"
 #include "app/platform.h"
 #include "questionnaire/frmanemie.h"
 #include "questionnaire/frmanesthesie.h"
@@ -209,12 +210,6 @@ void PageFrame::closeEvent(QCloseEvent *event)
 
 void PageFrame::keyPressEvent(QKeyEvent *event)
 {
-    // Enter presses the focused button, as on the desktop these pages come from; Qt only
-    // does this in dialogs.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (auto *const button = qobject_cast<QPushButton *>(focusWidget()); enter && button) {
-        button->animateClick();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!pressFocusedButtonOnEnter(*this, *event))
+        QWidget::keyPressEvent(event);
 }

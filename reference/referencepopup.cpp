@@ -2,9 +2,12 @@
 
 #include "app/activation.h"
 #include "app/fonts.h"
+#include "app/keyboard.h"
+#include "questionnaire/pageframe.h"
 #include "questionnaire/registry.h"
 #include "questionnaire/twips.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
@@ -129,11 +132,25 @@ QPushButton *ReferencePopup::uitgebreidKnop(const QString &tekst, int left, int 
 
 void ReferencePopup::keyPressEvent(QKeyEvent *event)
 {
-    // Enter presses the focused button, as on the pages.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (auto *const knop = qobject_cast<QPushButton *>(focusWidget()); enter && knop) {
-        knop->animateClick();
+    if (pressFocusedButtonOnEnter(*this, *event))
+        return;
+    // Escape puts a popup away for a keyboard user, as activating the page would; the page
+    // behind it becomes the active window again.
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        activateVisiblePage();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void ReferencePopup::activateVisiblePage()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (qobject_cast<PageFrame *>(window) && window->isVisible()) {
+            window->activateWindow();
+            return;
+        }
+    }
 }

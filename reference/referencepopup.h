@@ -48,6 +48,7 @@ protected:
 
 private:
     void pasTekstenIn();
+    void activateVisiblePage();
 };
 
 // Opens a fresh popup of the kind `Popup`. The popup is a top-level window without parent
