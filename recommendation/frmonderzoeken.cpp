@@ -94,26 +94,15 @@ void FrmOnderzoeken::cmdStartClicked()
 void FrmOnderzoeken::WisAntwoorden()
 {
     Registry &pages = registry();
-
-    FrmLeeftijd &leeftijd = pages.leeftijd();
-    deselectAll(*leeftijd.OptLeeftijd);
-    leeftijd.leeftijd = 0;
-
-    FrmHeelkunde &heelkunde = pages.heelkunde();
-    deselectAll(*heelkunde.OptHeelkunde);
-    heelkunde.heelkunde = 0;
-
-    FrmAsa &asa = pages.asa();
-    deselectAll(*asa.OptAsa);
-    asa.asa = 0;
-
-    FrmObees &obees = pages.obees();
-    deselectAll(*obees.OptObees);
-    obees.obees = 0;
-
-    FrmAnemie &anemie = pages.anemie();
-    deselectAll(*anemie.OptAnemie);
-    anemie.anemie = 0;
+    const auto wis = [](QButtonGroup *group, Code &field) {
+        deselectAll(*group);
+        field = 0;
+    };
+    wis(pages.leeftijd().OptLeeftijd, pages.leeftijd().leeftijd);
+    wis(pages.heelkunde().OptHeelkunde, pages.heelkunde().heelkunde);
+    wis(pages.asa().OptAsa, pages.asa().asa);
+    wis(pages.obees().OptObees, pages.obees().obees);
+    wis(pages.anemie().OptAnemie, pages.anemie().anemie);
 
     FrmComorbiditeit &comorbiditeit = pages.comorbiditeit();
     for (QCheckBox *box : {comorbiditeit.ChkAnemie, comorbiditeit.ChkDiabetes,
@@ -136,9 +125,7 @@ void FrmOnderzoeken::WisAntwoorden()
         box->setChecked(false);
     static_cast<GeneesmiddelenAntwoorden &>(geneesmiddelen) = GeneesmiddelenAntwoorden{};
 
-    FrmAnesthesie &anesthesie = pages.anesthesie();
-    deselectAll(*anesthesie.OptAnesthesie);
-    anesthesie.anesthesie = 0;
+    wis(pages.anesthesie().OptAnesthesie, pages.anesthesie().anesthesie);
 }
 
 void FrmOnderzoeken::cmdPrintClicked()

@@ -12,6 +12,7 @@
 #include "questionnaire/frmobees.h"
 #include "questionnaire/registry.h"
 #include "recommendation/frmonderzoeken.h"
+#include "support/pagedriver.h"
 #include "support/recordingplatform.h"
 
 #include <QAbstractButton>
@@ -61,9 +62,6 @@ private Q_SLOTS:
 
 private:
     Registry &pages() { return *m_registry; }
-    void next(PageFrame &page);
-    void previous(PageFrame &page);
-    void expectActive(QWidget &page);
     void walkToObees(int leeftijd, int heelkunde, int asa, int obees);
 
     RecordingPlatform m_platform;
@@ -71,18 +69,6 @@ private:
 };
 
 namespace {
-void choose(QButtonGroup *group, int index)
-{
-    QAbstractButton *const option = group->button(index);
-    QVERIFY(option);
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-}
-
-void tick(QCheckBox *box)
-{
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
-}
-
 int checkedIndex(const QButtonGroup *group)
 {
     return group->checkedId();
@@ -129,22 +115,6 @@ void TstQuestionnaire::cleanup()
 {
     m_registry.reset();
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-}
-
-void TstQuestionnaire::next(PageFrame &page)
-{
-    QTest::mouseClick(page.CmdVolgende, Qt::LeftButton);
-}
-
-void TstQuestionnaire::previous(PageFrame &page)
-{
-    QTest::mouseClick(page.CmdVorige, Qt::LeftButton);
-}
-
-void TstQuestionnaire::expectActive(QWidget &page)
-{
-    QTRY_COMPARE(QApplication::activeWindow(), &page);
-    QVERIFY(page.isVisible());
 }
 
 void TstQuestionnaire::walkToObees(int leeftijd, int heelkunde, int asa, int obees)
@@ -579,12 +549,7 @@ void TstQuestionnaire::resultRecomputedOnEveryActivation()
 
     // Comorbidities left from another pass do not count on the ASA 1 path.
     pages().comorbiditeit().ChkHartfalen->setChecked(true);
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), &other);
-    result.activateWindow();
-    expectActive(result);
+    reactivate(result);
     QCOMPARE(result.onderzoeken, QStringLiteral("\r\n- faire un Cofo")); // not twice
     QCOMPARE(result.LblOnderzoeken->text(), result.onderzoeken);
 }

@@ -10,6 +10,7 @@
 #include "questionnaire/frmobees.h"
 #include "questionnaire/registry.h"
 #include "recommendation/frmonderzoeken.h"
+#include "support/pagedriver.h"
 #include "support/recordingplatform.h"
 #include "tests/recommendation/asa23voorbeelden.h"
 
@@ -23,29 +24,6 @@
 #include <memory>
 
 namespace {
-
-void choose(QButtonGroup *group, int index)
-{
-    QAbstractButton *const option = group->button(index);
-    QVERIFY(option);
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-}
-
-void tick(QCheckBox *box)
-{
-    QVERIFY(box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
-}
-
-void next(PageFrame &page)
-{
-    QTest::mouseClick(page.CmdVolgende, Qt::LeftButton);
-}
-
-void expectActive(QWidget &page)
-{
-    QTRY_COMPARE(QApplication::activeWindow(), &page);
-}
 
 // Index of the button that records `code`: index + 1 for the larger groups; the yes/no
 // question has "non" (2) at index 0 and "oui" (1) at index 1.
@@ -62,17 +40,6 @@ int jaNeeIndex(Code code)
 QString resultaat(const QStringList &lijnen)
 {
     return QStringLiteral("\r\n") + lijnen.join(QStringLiteral("\r\n"));
-}
-
-// The result page becomes the active window again, after another window was.
-void heractiveer(FrmOnderzoeken &result)
-{
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), &other);
-    result.activateWindow();
-    expectActive(result);
 }
 
 } // namespace
@@ -214,7 +181,7 @@ void TstResultaatAsa23::ongelezenAntwoordenVeranderenNiets()
     tick(pages().comorbiditeit().ChkRevascularisatie);
     for (const Code anemie : {codes::oui, codes::non}) {
         pages().anemie().anemie = anemie;
-        heractiveer(result);
+        reactivate(result);
         QCOMPARE(result.LblOnderzoeken->text(), voor);
     }
     QVERIFY(pages().geneesmiddelen().ChkB_Blokkers->isChecked());
@@ -248,7 +215,7 @@ void TstResultaatAsa23::asa1LeestGeenAsa23Antwoorden()
     for (const auto &[naam, veld] : geneesmiddelVelden)
         g.*veld = true;
     pages().anesthesie().anesthesie = codes::locoregionale;
-    heractiveer(result);
+    reactivate(result);
     QCOMPARE(result.LblOnderzoeken->text(), resultaat({lijn::geen}));
 }
 

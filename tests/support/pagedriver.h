@@ -1,0 +1,52 @@
+#pragma once
+// Driving the real pages as a user does, with the mouse: the clicks the GUI tests share.
+
+#include "questionnaire/pageframe.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QTest>
+
+// Clicks the button `index` of an option group, on its circle.
+inline void choose(QButtonGroup *group, int index)
+{
+    QAbstractButton *const option = group->button(index);
+    QVERIFY(option);
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+}
+
+// Clicks a check box, on its square.
+inline void tick(QCheckBox *box)
+{
+    QVERIFY(box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+}
+
+inline void next(PageFrame &page)
+{
+    QTest::mouseClick(page.CmdVolgende, Qt::LeftButton);
+}
+
+inline void previous(PageFrame &page)
+{
+    QTest::mouseClick(page.CmdVorige, Qt::LeftButton);
+}
+
+inline void expectActive(QWidget &page)
+{
+    QTRY_COMPARE(QApplication::activeWindow(), &page);
+    QVERIFY(page.isVisible());
+}
+
+// `window` becomes the program's active window again, after another window was.
+inline void reactivate(QWidget &window)
+{
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &other);
+    window.activateWindow();
+    expectActive(window);
+}
