@@ -16,6 +16,14 @@ packages=(
     poppler-utils                          # pdftotext / pdftoppm, for the print tests
     cups cups-client cups-bsd printer-driver-cups-pdf   # a private scheduler in the print test
     clang                                  # the BMI fuzz target
+    libbenchmark-dev libx11-dev            # the benchmarks; the start-up watch (mapwatch)
+)
+# Only for the checks after the suite (scripts/checks.sh).
+check_packages=(
+    xvfb strace                            # start-up measure, files touched at run time
+    desktop-file-utils appstream           # validation of the desktop entry and metainfo
+    dpkg-dev file                          # the Debian package (dpkg-shlibdeps)
+    clang-tidy
 )
 
 install_missing() {
@@ -46,10 +54,12 @@ run)
     exec "$build/app/examens-preoperatifs"
     ;;
 test)
+    packages+=("${check_packages[@]}")
     install_missing
     configure_and_build
     cd "$build"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
+    bash "$here/scripts/checks.sh" "$build" # package, files, clang-tidy, sanitizers
     ;;
 *)
     echo "usage: $0 run|test" >&2

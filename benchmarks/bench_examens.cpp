@@ -1,0 +1,200 @@
+// Benchmarks of the parts a user waits for: the two rule sets over many answer sets, the BMI
+// computation, creating every page, and a whole walk through each path, offscreen.
+//   build/benchmarks/bench_examens [--benchmark_filter=REGEX]
+#include "app/fonts.h"
+#include "benchmarks/walk.h"
+#include "bmi/bmicomputation.h"
+#include "questionnaire/answers.h"
+#include "questionnaire/registry.h"
+#include "recommendation/adviesasa1.h"
+#include "recommendation/adviesasa23.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <random>
+#include <string_view>
+#include <vector>
+
+// In every loop below, `_` only counts the iterations; reading it once tells the static
+// analyser so.
+
+namespace {
+
+// Codes run from 0 (not answered) one past the highest code, so that the sets also hold the
+// values that no rule names.
+constexpr Code highestLeeftijd = 6;
+constexpr Code highestHeelkunde = 6;
+constexpr Code highestAsa = 4;
+constexpr Code highestJaNee = 3;
+constexpr Code highestAnesthesie = 4;
+
+struct Asa1Antwoorden {
+    LeeftijdAntwoord leeftijd;
+    HeelkundeAntwoord heelkunde;
+    ObeesAntwoord obees;
+    AnemieAntwoord anemie;
+};
+
+struct Asa23Antwoorden {
+    LeeftijdAntwoord leeftijd;
+    HeelkundeAntwoord heelkunde;
+    AsaAntwoord asa;
+    ObeesAntwoord obees;
+    ComorbiditeitAntwoorden comorbiditeit;
+    GeneesmiddelenAntwoorden geneesmiddelen;
+    AnesthesieAntwoord anesthesie;
+};
+
+// Every combination of the four answers that the ASA 1 rules read.
+std::vector<Asa1Antwoorden> everyAsa1Set()
+{
+    std::vector<Asa1Antwoorden> sets;
+    for (Code leeftijd = 0; leeftijd <= highestLeeftijd; ++leeftijd)
+        for (Code heelkunde = 0; heelkunde <= highestHeelkunde; ++heelkunde)
+            for (Code obees = 0; obees <= highestJaNee; ++obees)
+                for (Code anemie = 0; anemie <= highestJaNee; ++anemie)
+                    sets.push_back({{leeftijd, false}, {heelkunde}, {obees}, {anemie}});
+    return sets;
+}
+
+// Too many combinations to list (23 flags): a fixed pseudo-random sample instead, the same
+// on every run so that runs compare.
+std::vector<Asa23Antwoorden> sampleAsa23Sets(std::size_t count)
+{
+    std::mt19937 random(20240229);
+    const auto code = [&random](Code highest) {
+        return static_cast<Code>(std::uniform_int_distribution<int>(0, highest)(random));
+    };
+    const auto flag = [&random] { return std::bernoulli_distribution(0.3)(random); };
+
+    std::vector<Asa23Antwoorden> sets(count);
+    for (Asa23Antwoorden &set : sets) {
+        set.leeftijd.leeftijd = code(highestLeeftijd);
+        set.heelkunde.heelkunde = code(highestHeelkunde);
+        set.asa.asa = code(highestAsa);
+        set.obees.obees = code(highestJaNee);
+        set.anesthesie.anesthesie = code(highestAnesthesie);
+        ComorbiditeitAntwoorden &c = set.comorbiditeit;
+        for (bool *field : {&c.hypertensie, &c.hartlijden, &c.revascularisatie, &c.hartfalen,
+                            &c.tia_cva, &c.diabetes, &c.insulinedependent, &c.nierlijden,
+                            &c.creat_2, &c.longlijden, &c.matig, &c.ernstig, &c.anemie,
+                            &c.leverziekte})
+            *field = flag();
+        GeneesmiddelenAntwoorden &g = set.geneesmiddelen;
+        for (bool *field : {&g.diuretica, &g.laxativa, &g.anticoagulantia, &g.digitalis,
+                            &g.corticoiden, &g.anti_aritmica, &g.antidepressiva,
+                            &g.neuroleptica, &g.anthracyclines})
+            *field = flag();
+    }
+    return sets;
+}
+
+void BM_AdviesAsa1(benchmark::State &state)
+{
+    const std::vector<Asa1Antwoorden> sets = everyAsa1Set();
+    for (auto _ : state) {
+        static_cast<void>(_);
+        for (const Asa1Antwoorden &set : sets)
+            benchmark::DoNotOptimize(adviesAsa1(set.leeftijd, set.heelkunde, set.obees, set.anemie));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(sets.size()));
+}
+BENCHMARK(BM_AdviesAsa1);
+
+void BM_AdviesAsa23(benchmark::State &state)
+{
+    const std::vector<Asa23Antwoorden> sets = sampleAsa23Sets(4096);
+    for (auto _ : state) {
+        static_cast<void>(_);
+        for (const Asa23Antwoorden &set : sets)
+            benchmark::DoNotOptimize(adviesAsa23(set.leeftijd, set.heelkunde, set.asa, set.obees,
+                                                 set.comorbiditeit, set.geneesmiddelen,
+                                                 set.anesthesie));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(sets.size()));
+}
+BENCHMARK(BM_AdviesAsa23);
+
+struct BmiInvoer {
+    std::string_view gewicht;
+    std::string_view lengte;
+    char32_t separator;
+};
+
+// What users type, right and wrong, with either decimal mark.
+constexpr BmiInvoer bmiInvoer[] = {
+    {"70", "1.75", U'.'},       {"70,5", "1,75", U','},     {"123.456", "1.8", U'.'},
+    {"", "1.75", U'.'},         {"70", "", U'.'},           {"septante", "1.75", U'.'},
+    {"70", "0", U'.'},          {"-70", "1.75", U'.'},      {" 70 ", " 1.75 ", U'.'},
+    {"0.0000001", "99999", U'.'}, {"79228162514264337593543950335", "0.1", U'.'},
+};
+
+void BM_ComputeBmi(benchmark::State &state)
+{
+    for (auto _ : state) {
+        static_cast<void>(_);
+        for (const BmiInvoer &invoer : bmiInvoer)
+            benchmark::DoNotOptimize(computeBmi(invoer.gewicht, invoer.lengte, invoer.separator));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(std::size(bmiInvoer)));
+}
+BENCHMARK(BM_ComputeBmi);
+
+void BM_CreateEveryPage(benchmark::State &state)
+{
+    SilentPlatform platform;
+    for (auto _ : state) {
+        static_cast<void>(_);
+        Registry pages(platform);
+        createEveryPage(pages);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_CreateEveryPage)->Unit(benchmark::kMillisecond);
+
+// One iteration: pages 1 to the result page, then "DEBUT". The pages exist before the clock
+// starts, as they do after a user's first patient.
+template <bool (*walk)(Registry &)>
+void BM_Walk(benchmark::State &state)
+{
+    SilentPlatform platform;
+    Registry pages(platform);
+    createEveryPage(pages);
+    if (!walk(pages) || !startAgain(pages)) {
+        state.SkipWithError("the walk did not reach the result page");
+        return;
+    }
+    for (auto _ : state) {
+        static_cast<void>(_);
+        if (!walk(pages) || !startAgain(pages)) {
+            state.SkipWithError("the walk did not reach the result page");
+            break;
+        }
+    }
+    if (platform.messages != 0 || platform.ends != 0)
+        state.SkipWithError("the walk met a message box or ended the program");
+}
+BENCHMARK(BM_Walk<walkAsa1>)->Name("BM_WalkAsa1")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Walk<walkAsa23>)->Name("BM_WalkAsa23")->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Headless unless told otherwise, so that the benchmarks run anywhere.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    installFontSubstitutes();
+    QApplication::setFont(msSansSerif(8.25));
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,26 @@
+// Starts as the program does, then walks both paths through the pages and back to page 1,
+// offscreen, and exits: the scripted run that the run-time checks watch (for instance which
+// files the program touches). Exit status 0 when both walks reached their result.
+#include "app/fonts.h"
+#include "benchmarks/walk.h"
+#include "questionnaire/registry.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    installFontSubstitutes();
+    QApplication::setFont(msSansSerif(8.25));
+
+    SilentPlatform platform;
+    Registry pages(platform);
+    const bool walked = walkAsa1(pages) && startAgain(pages) && walkAsa23(pages)
+                        && startAgain(pages);
+    const bool clean = platform.messages == 0 && platform.ends == 0;
+    std::fprintf(stderr, "walk of both paths: %s\n", walked && clean ? "ok" : "FAILED");
+    return walked && clean ? 0 : 1;
+}
