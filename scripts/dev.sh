@@ -57,9 +57,10 @@ test)
     packages+=("${check_packages[@]}")
     install_missing
     configure_and_build
+    bash "$here/scripts/checks.sh" "$build" # package, files, clang-tidy, sanitizers
+    # The suite last, so that its summary closes the output.
     cd "$build"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
-    bash "$here/scripts/checks.sh" "$build" # package, files, clang-tidy, sanitizers
     ;;
 *)
     echo "usage: $0 run|test" >&2
