@@ -1,11 +1,13 @@
 #include "bmi/frmcalc.h"
 
 #include "app/fonts.h"
+#include "app/keyboard.h"
 #include "app/platform.h"
 #include "bmi/bmicomputation.h"
 #include "questionnaire/registry.h"
 #include "questionnaire/twips.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -128,4 +130,12 @@ void FrmCalc::cmdBerekenClicked()
         return;
     }
     TxtBMI->setText(QString::fromStdString(outcome.result));
+}
+
+void FrmCalc::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses the button when it has the focus, as on the pages; in a box it does
+    // nothing, since the button is no default button.
+    if (!pressFocusedButtonOnEnter(*this, *event))
+        QWidget::keyPressEvent(event);
 }

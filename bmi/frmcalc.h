@@ -34,6 +34,9 @@ public:
     QLabel *Label3 = nullptr;
     QLineEdit *TxtBMI = nullptr;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void cmdBerekenClicked();
     void showCentredOn(QScreen *screen);

@@ -187,6 +187,9 @@ void TstAccessibility::calculatorByKeyboard()
     QCOMPARE(QApplication::focusWidget(), calculator->CmdBereken);
     press(Qt::Key_Space);
     QCOMPARE(calculator->TxtBMI->text(), QStringLiteral("22.85"));
+    calculator->TxtBMI->clear();
+    press(Qt::Key_Return); // on the focused button, Enter presses it too
+    QTRY_COMPARE(calculator->TxtBMI->text(), QStringLiteral("22.85"));
     press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), calculator->TxtBMI);
 }
