@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <initializer_list>
+
 FrmOnderzoeken::FrmOnderzoeken()
     : PageFrame(QString(), QStringLiteral("Management recommandé:"), Arrows::None)
 {
@@ -98,6 +100,10 @@ void FrmOnderzoeken::WisAntwoorden()
         deselectAll(*group);
         field = 0;
     };
+    const auto untick = [](std::initializer_list<QCheckBox *> boxes) {
+        for (QCheckBox *box : boxes)
+            box->setChecked(false);
+    };
     wis(pages.leeftijd().OptLeeftijd, pages.leeftijd().leeftijd);
     wis(pages.heelkunde().OptHeelkunde, pages.heelkunde().heelkunde);
     wis(pages.asa().OptAsa, pages.asa().asa);
@@ -105,24 +111,20 @@ void FrmOnderzoeken::WisAntwoorden()
     wis(pages.anemie().OptAnemie, pages.anemie().anemie);
 
     FrmComorbiditeit &comorbiditeit = pages.comorbiditeit();
-    for (QCheckBox *box : {comorbiditeit.ChkAnemie, comorbiditeit.ChkDiabetes,
-                           comorbiditeit.ChkHartfalen, comorbiditeit.ChkHartlijden,
-                           comorbiditeit.ChkHypertensie, comorbiditeit.ChkLeverziekte,
-                           comorbiditeit.ChkLonglijden, comorbiditeit.ChkNierlijden,
-                           comorbiditeit.ChkRevascularisatie, comorbiditeit.ChkTia_cva})
-        box->setChecked(false);
+    untick({comorbiditeit.ChkAnemie, comorbiditeit.ChkDiabetes, comorbiditeit.ChkHartfalen,
+            comorbiditeit.ChkHartlijden, comorbiditeit.ChkHypertensie, comorbiditeit.ChkLeverziekte,
+            comorbiditeit.ChkLonglijden, comorbiditeit.ChkNierlijden,
+            comorbiditeit.ChkRevascularisatie, comorbiditeit.ChkTia_cva});
     for (QButtonGroup *group :
          {comorbiditeit.OptInsuline, comorbiditeit.OptLonglijden, comorbiditeit.OptNierlijden})
         deselectAll(*group);
     static_cast<ComorbiditeitAntwoorden &>(comorbiditeit) = ComorbiditeitAntwoorden{};
 
     FrmGeneesmiddelen &geneesmiddelen = pages.geneesmiddelen();
-    for (QCheckBox *box : {geneesmiddelen.ChkAnthracyclines, geneesmiddelen.ChkAnti_aritmica,
-                           geneesmiddelen.ChkAnticoagulantia, geneesmiddelen.ChkAntidepressiva,
-                           geneesmiddelen.ChkCorticoiden, geneesmiddelen.ChkDigitalis,
-                           geneesmiddelen.ChkDiuretica, geneesmiddelen.ChkLaxativa,
-                           geneesmiddelen.ChkNeuroleptica, geneesmiddelen.ChkB_Blokkers})
-        box->setChecked(false);
+    untick({geneesmiddelen.ChkAnthracyclines, geneesmiddelen.ChkAnti_aritmica,
+            geneesmiddelen.ChkAnticoagulantia, geneesmiddelen.ChkAntidepressiva,
+            geneesmiddelen.ChkCorticoiden, geneesmiddelen.ChkDigitalis, geneesmiddelen.ChkDiuretica,
+            geneesmiddelen.ChkLaxativa, geneesmiddelen.ChkNeuroleptica, geneesmiddelen.ChkB_Blokkers});
     static_cast<GeneesmiddelenAntwoorden &>(geneesmiddelen) = GeneesmiddelenAntwoorden{};
 
     wis(pages.anesthesie().OptAnesthesie, pages.anesthesie().anesthesie);

@@ -16,10 +16,11 @@ program_name=examens-preoperatifs
 desktop_entry=$(basename "$(ls "$here"/packaging/*.desktop)")
 app_id=${desktop_entry%.desktop}
 
+# shellcheck source=scripts/xvfb.sh
+. "$here/scripts/xvfb.sh"
 scratch=$(mktemp -d)
-xvfb_pid=
 cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    stop_private_xvfb
     rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -89,15 +90,7 @@ check_package() {
 }
 
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" \
-        >"$scratch/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$scratch/display" ] && break
-        sleep 0.05
-    done
-    [ -s "$scratch/display" ] || { cat "$scratch/xvfb.log" >&2; fail "Xvfb did not start"; }
-    display=":$(cat "$scratch/display")"
+    start_private_xvfb "$scratch" || fail "Xvfb did not start"
 }
 
 # Judges a trace of file calls (strace -f -e trace=file-like calls, one call a line): no file

@@ -20,23 +20,18 @@ done
 command -v Xvfb >/dev/null || { echo "measure-startup: Xvfb is missing (xvfb)" >&2; exit 2; }
 
 work=$(mktemp -d)
-xvfb_pid=
+# shellcheck source=scripts/xvfb.sh
+. "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    stop_private_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
 
 # A display of its own, on the first free number, without a window manager: the first page
 # is mapped as soon as the program maps it.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || { echo "measure-startup: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 2; }
-export DISPLAY=":$(cat "$work/display")"
+start_private_xvfb "$work" || { echo "measure-startup: Xvfb did not start" >&2; exit 2; }
+export DISPLAY=$display
 # As in a desktop session; without it Qt complains and makes a folder of its own.
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
