@@ -57,6 +57,10 @@ void TestBmiComputation::outcome_data()
     ok("three digits before the mark", "150", "1.2", dot, "104.1");
     ok("comma typed in a dot locale", "70", "1,75", dot, "22.85");
     ok("dot typed in a comma locale", "70.5", "1.75", comma, "23,02");
+    // Below one the other mark must still be replaced: read as far as the mark, "0,95"
+    // would be zero.
+    ok("comma below one in a dot locale", "70", "0,95", dot, "77.56");
+    ok("dot below one in a comma locale", "0.7", "0.95", comma, "0,775");
     ok("signs", "+70", "+1.75", dot, "22.85");
     ok("blanks around", " 70 ", "\t1.75  ", dot, "22.85");
     ok("no digit before or after the mark", ".5", "5.", dot, "0.02");
