@@ -16,6 +16,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTest>
 
 namespace {
@@ -122,6 +124,9 @@ bool walkAsa23(Registry &pages)
 
 bool startAgain(Registry &pages)
 {
+    // "DEBUT" ignores a press within a double click of the result's showing; a person reads
+    // the result first, the scripted user presses at once.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
     QTest::mouseClick(pages.onderzoeken().CmdStart, Qt::LeftButton);
     return becomesActive(pages.leeftijd()) && pages.leeftijd().leeftijd == 0;
 }

@@ -112,12 +112,11 @@ void FrmComorbiditeit::maakSubopties()
     OptInsuline = optionGroup(Frame2, QStringLiteral("OptInsuline"), insulineOpties);
     OptNierlijden = optionGroup(Frame3, QStringLiteral("OptNierlijden"), nierlijdenOpties);
     OptLonglijden = optionGroup(Frame4, QStringLiteral("OptLonglijden"), longlijdenOpties);
-    connect(OptInsuline, &QButtonGroup::idClicked, this,
-            [this](int index) { kiesSuboptie(ChkDiabetes, kiesInsuline(index)); });
-    connect(OptNierlijden, &QButtonGroup::idClicked, this,
-            [this](int index) { kiesSuboptie(ChkNierlijden, kiesNierlijden(index)); });
-    connect(OptLonglijden, &QButtonGroup::idClicked, this,
-            [this](int index) { kiesSuboptie(ChkLonglijden, kiesLonglijden(index)); });
+    onChosen(OptInsuline, [this](int index) { kiesSuboptie(ChkDiabetes, kiesInsuline(index)); });
+    onChosen(OptNierlijden,
+             [this](int index) { kiesSuboptie(ChkNierlijden, kiesNierlijden(index)); });
+    onChosen(OptLonglijden,
+             [this](int index) { kiesSuboptie(ChkLonglijden, kiesLonglijden(index)); });
 }
 
 void FrmComorbiditeit::koppel(QCheckBox *box, Field field, QButtonGroup *group,

@@ -76,6 +76,14 @@ QButtonGroup *optionGroup(QWidget *container, const QString &name, std::span<con
     return group;
 }
 
+void onChosen(QButtonGroup *group, const std::function<void(int)> &chosen)
+{
+    QObject::connect(group, &QButtonGroup::idToggled, group, [chosen](int id, bool checked) {
+        if (checked)
+            chosen(id);
+    });
+}
+
 void deselectAll(QButtonGroup &group)
 {
     // An exclusive group keeps one button checked; lift that while clearing.
@@ -84,6 +92,10 @@ void deselectAll(QButtonGroup &group)
     for (QAbstractButton *option : buttons)
         option->setChecked(false);
     group.setExclusive(true);
+    // Checking a button takes the others out of the Tab chain, so that Tab enters the
+    // group at its choice; with no choice left, every button is in it again.
+    for (QAbstractButton *option : buttons)
+        option->setFocusPolicy(Qt::FocusPolicy(option->focusPolicy() | Qt::TabFocus));
 }
 
 QCheckBox *checkBox(QWidget *container, const QString &name, const ControlRow &row)
@@ -97,7 +109,7 @@ QButtonGroup *codedOptionGroup(QWidget *container, const QString &name,
                                std::span<const ControlRow> rows, OptieGroep groep, Code &field)
 {
     QButtonGroup *const group = optionGroup(container, name, rows);
-    QObject::connect(group, &QButtonGroup::idClicked, group, [groep, &field](int index) {
+    onChosen(group, [groep, &field](int index) {
         if (const auto code = codeVoorIndex(groep, index))
             field = *code;
     });

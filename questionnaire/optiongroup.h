@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <span>
 
 class QButtonGroup;
@@ -15,10 +16,16 @@ struct ControlRow {
 };
 
 // One exclusive group of option buttons in `container`, the button of row i having the id
-// i; object names are `name(i)`. Its idClicked runs only when the user chooses a button.
+// i; object names are `name(i)`.
 QButtonGroup *optionGroup(QWidget *container, const QString &name, std::span<const ControlRow> rows);
 
-// Deselects every button of the group, from the program: no click handling runs.
+// Runs `chosen` with the button's id whenever a button of `group` becomes checked, however
+// that came about: a click, a key, the program, or an assistive technology's toggle, which
+// checks a button without any click. A button becoming unchecked raises nothing.
+void onChosen(QButtonGroup *group, const std::function<void(int)> &chosen);
+
+// Deselects every button of the group, from the program: no choice handling runs. The
+// group is then entered by Tab at its first button again, as on a fresh page.
 void deselectAll(QButtonGroup &group);
 
 QCheckBox *checkBox(QWidget *container, const QString &name, const ControlRow &row);

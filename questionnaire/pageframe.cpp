@@ -133,6 +133,10 @@ void PageFrame::toon()
         place.moveCenter(screen()->availableGeometry().center());
         setGeometry(place);
     }
+    // The page appears in the state that maximaal holds, also where the window system
+    // never activates it; a page hidden while maximised must not be mapped maximised and
+    // restored only afterwards (Wayland then keeps the full-screen size).
+    pasVensterstandToe();
     show();
     activateWindow();
 }

@@ -20,10 +20,14 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QStyleHints>
 
 #include <initializer_list>
+#include <utility>
 
 FrmOnderzoeken::FrmOnderzoeken()
     : PageFrame(QString(), QStringLiteral("Management recommandé:"), Arrows::None)
@@ -40,6 +44,7 @@ FrmOnderzoeken::FrmOnderzoeken()
     CmdStart->setObjectName(QStringLiteral("CmdStart"));
     CmdStart->setGeometry(twipsRect(6480, 5040, 1215, 615));
     CmdStart->setFont(msSansSerif(9.75, true));
+    connect(CmdStart, &QPushButton::pressed, this, &FrmOnderzoeken::cmdStartPressed);
     connect(CmdStart, &QPushButton::clicked, this, &FrmOnderzoeken::cmdStartClicked);
 
     // On the page itself, over the frame, left of "DEBUT" and level with it.
@@ -56,7 +61,23 @@ FrmOnderzoeken::FrmOnderzoeken()
 void FrmOnderzoeken::activated()
 {
     PageFrame::activated();
+    berekenAdvies();
+}
+
+// A page can be shown without ever becoming active (a window manager that does not focus
+// new windows): it shows the current answers' result all the same.
+void FrmOnderzoeken::showEvent(QShowEvent *event)
+{
+    PageFrame::showEvent(event);
+    if (!event->spontaneous())
+        m_getoondSinds.start();
+    berekenAdvies();
+}
+
+void FrmOnderzoeken::berekenAdvies()
+{
     LblOnderzoeken->clear();
+    onderzoeken.clear(); // no rule set for this class: nothing of an earlier one stays
     const Code asa = registry().asa().asa;
     if (asa == codes::asa1)
         AdviesAsa1();
@@ -83,10 +104,24 @@ void FrmOnderzoeken::toonOnderzoeken(const std::string &tekst)
     LblOnderzoeken->setText(onderzoeken);
 }
 
+// "DEBUT" sits where Next was and takes the focus: the second click of a double click on
+// Next, or a second Enter, would throw the result away before anyone read it. A press so
+// soon after the showing is ignored, by mouse and by key alike.
+void FrmOnderzoeken::cmdStartPressed()
+{
+    const int doubleClick = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    m_startTeVroeg = m_getoondSinds.isValid() && m_getoondSinds.elapsed() < doubleClick;
+}
+
 void FrmOnderzoeken::cmdStartClicked()
 {
+    if (std::exchange(m_startTeVroeg, false))
+        return;
     onthoudVensterstand();
     WisAntwoorden();
+    // The next patient's page never shows this one's result, even for a moment.
+    onderzoeken.clear();
+    LblOnderzoeken->clear();
     gaNaar(Pagina::Leeftijd);
 }
 
@@ -132,5 +167,9 @@ void FrmOnderzoeken::WisAntwoorden()
 
 void FrmOnderzoeken::cmdPrintClicked()
 {
-    printOnDefaultPrinter(onderzoeken);
+    berekenAdvies(); // the answers as they are now
+    if (m_printer)
+        printRecommendation(*m_printer, onderzoeken);
+    else
+        printOnDefaultPrinter(onderzoeken);
 }

@@ -2,10 +2,14 @@
 
 #include "questionnaire/pageframe.h"
 
+#include <QElapsedTimer>
+
+class PrinterDevice;
 class QLabel;
 
 // The result page: the recommendation for the patient whom the answers describe, rebuilt
-// from the answers of all pages every time the page becomes the active window.
+// from the answers of all pages whenever the page is shown, every time it becomes the
+// active window and at each print, so that it never shows or prints an earlier patient's.
 class FrmOnderzoeken final : public PageFrame {
     Q_OBJECT
 public:
@@ -17,6 +21,13 @@ public:
     QPushButton *CmdStart = nullptr;
     QPushButton *CmdPrint = nullptr;
 
+    // Where the print button prints: the system's default printer, unless another device
+    // is handed in (not owned; it must outlive its use here).
+    void setPrinter(PrinterDevice *printer) { m_printer = printer; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void activated() override;
     Beslissing volgende() override { return Pagina::Onderzoeken; } // no arrow buttons
@@ -25,7 +36,13 @@ private:
     void AdviesAsa1();
     void AdviesAsa23();
     void WisAntwoorden();
+    void berekenAdvies();
     void toonOnderzoeken(const std::string &tekst);
+    void cmdStartPressed();
     void cmdStartClicked();
     void cmdPrintClicked();
+
+    PrinterDevice *m_printer = nullptr;
+    QElapsedTimer m_getoondSinds;     // since the page was last shown
+    bool m_startTeVroeg = false;      // "DEBUT" was pressed within a double click of that
 };

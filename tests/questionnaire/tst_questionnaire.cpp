@@ -16,10 +16,12 @@
 #include "support/recordingplatform.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -59,6 +61,10 @@ private Q_SLOTS:
     void comingBackFromAnotherProgramIsNoActivation();
     void keyboardOnlyWalk_data();
     void keyboardOnlyWalk();
+    void everyWayOfAnswering_data();
+    void everyWayOfAnswering();
+    void tabEntersGroupAtFirstButton_data();
+    void tabEntersGroupAtFirstButton();
 
 private:
     Registry &pages() { return *m_registry; }
@@ -107,6 +113,7 @@ bool anyFlagSet(const GeneesmiddelenAntwoorden &g)
 
 void TstQuestionnaire::init()
 {
+    setDoubleClickInterval(0);
     m_platform = RecordingPlatform();
     m_registry = std::make_unique<Registry>(m_platform);
 }
@@ -582,7 +589,9 @@ void TstQuestionnaire::resetAfterAsa1Path()
     QCOMPARE(first.leeftijd + pages().heelkunde().heelkunde + pages().asa().asa
                  + pages().obees().obees + pages().anemie().anemie + pages().anesthesie().anesthesie,
              0);
-    QCOMPARE(result.onderzoeken, previousResult); // until the next activation
+    QVERIFY(!previousResult.isEmpty());
+    QVERIFY(result.onderzoeken.isEmpty()); // the next patient never sees it
+    QVERIFY(result.LblOnderzoeken->text().isEmpty());
 }
 
 void TstQuestionnaire::resetAfterAsa23Path()
@@ -770,6 +779,233 @@ void TstQuestionnaire::keyboardOnlyWalk()
     press(Qt::Key_Return);
     QTRY_COMPARE(QApplication::activeWindow(), &pages().leeftijd());
     QVERIFY(!anythingChosen(pages()));
+}
+
+namespace {
+enum class Way { Mouse, Keyboard, AccessibleToggle, AccessiblePress };
+
+// One answer as the user gives it: the caption of the option to choose, or of the box to
+// tick or untick, on the page of the walk where it stands.
+struct Answer {
+    Pagina page;
+    const char *caption;
+};
+
+QAbstractButton *buttonCaptioned(QWidget &page, const char *caption)
+{
+    for (QAbstractButton *button : page.findChildren<QAbstractButton *>()) {
+        if (button->text() == QString::fromUtf8(caption))
+            return button;
+    }
+    return nullptr;
+}
+
+// Chooses an option, or ticks or unticks a box, the way a user of `way` does.
+void operate(Way way, QAbstractButton *button)
+{
+    const bool isOption = qobject_cast<QRadioButton *>(button) != nullptr;
+    const bool wanted = isOption || !button->isChecked();
+    switch (way) {
+    case Way::Mouse:
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+        break;
+    case Way::Keyboard: {
+        // In a group that has a choice the arrow keys move it, one button at a time;
+        // otherwise Space on the focused control.
+        QButtonGroup *const group = button->group();
+        QAbstractButton *const chosen = group ? group->checkedButton() : nullptr;
+        if (chosen && chosen != button) {
+            const int steps = group->id(button) - group->id(chosen);
+            chosen->setFocus(Qt::TabFocusReason);
+            for (int i = 0; i < qAbs(steps); ++i)
+                QTest::keyClick(button->window()->focusWidget(),
+                                steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+        } else {
+            button->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(button, Qt::Key_Space);
+        }
+        break;
+    }
+    case Way::AccessibleToggle:
+    case Way::AccessiblePress: {
+        QAccessibleInterface *const iface = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(iface && iface->actionInterface());
+        iface->actionInterface()->doAction(way == Way::AccessibleToggle
+                                               ? QAccessibleActionInterface::toggleAction()
+                                               : QAccessibleActionInterface::pressAction());
+        break;
+    }
+    }
+    QTRY_COMPARE(button->isChecked(), wanted); // a press comes after a short animation
+}
+
+// Every answer field of the question pages, in one line to compare.
+QString recorded(Registry &pages)
+{
+    const ComorbiditeitAntwoorden &c = pages.comorbiditeit();
+    const GeneesmiddelenAntwoorden &g = pages.geneesmiddelen();
+    QString flags;
+    for (bool flag : {c.hypertensie, c.hartlijden, c.revascularisatie, c.hartfalen, c.tia_cva,
+                      c.diabetes, c.insulinedependent, c.nierlijden, c.creat_2, c.longlijden,
+                      c.matig, c.ernstig, c.anemie, c.leverziekte})
+        flags += flag ? u'1' : u'0';
+    flags += u' ';
+    for (bool flag : {g.diuretica, g.laxativa, g.anticoagulantia, g.digitalis, g.corticoiden,
+                      g.anti_aritmica, g.antidepressiva, g.neuroleptica, g.anthracyclines})
+        flags += flag ? u'1' : u'0';
+    return QStringLiteral("%1 %2 %3 %4 %5 %6 ")
+               .arg(pages.leeftijd().leeftijd)
+               .arg(pages.heelkunde().heelkunde)
+               .arg(pages.asa().asa)
+               .arg(pages.obees().obees)
+               .arg(pages.anemie().anemie)
+               .arg(pages.anesthesie().anesthesie)
+           + flags;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(QList<Answer>)
+
+// Each answer is given and then changed, through the accessibility actions (a screen
+// reader's toggle checks an option without any click), the keyboard and the mouse: every
+// way records the same codes and ends on the same result.
+void TstQuestionnaire::everyWayOfAnswering_data()
+{
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<QList<Answer>>("answers");
+    QTest::addColumn<QString>("codes"); // leeftijd heelkunde asa obees anemie anesthesie flags
+    QTest::addColumn<QString>("result");
+
+    using P = Pagina;
+    const QList<Answer> asa1 = {
+        {P::Leeftijd, "16 - 50"}, {P::Leeftijd, "> 70"},
+        {P::Heelkunde, "mineure"}, {P::Heelkunde, "majeure"},
+        {P::Asa, "ASA 2"}, {P::Asa, "ASA 1"},
+        {P::Obees, "oui"}, {P::Obees, "non"},
+        {P::Anemie, "oui"}, {P::Anemie, "non"},
+    };
+    const QList<Answer> asa23 = {
+        {P::Leeftijd, "61 - 70"}, {P::Leeftijd, "51 - 60"},
+        {P::Heelkunde, "majeure"}, {P::Heelkunde, "intermédiaire"},
+        {P::Asa, "ASA 3"}, {P::Asa, "ASA 2"},
+        {P::Obees, "non"}, {P::Obees, "oui"},
+        {P::Comorbiditeit, "hypertension sévère"},
+        {P::Comorbiditeit, "insulino dépendant"}, // ticks "diabète"
+        {P::Comorbiditeit, "non insulino dépendant"},
+        {P::Comorbiditeit, "créatinine connue > 2"},
+        {P::Comorbiditeit, "insuffisance rénale"}, // unticked: its group and field go
+        {P::Comorbiditeit, "BPCO modéré, asthme, syndrome pulmonaire restrictif"},
+        {P::Comorbiditeit, "sévère (ASA 3)"},
+        {P::Comorbiditeit, "maladie hépatique ou éthylisme"},
+        {P::Comorbiditeit, "maladie hépatique ou éthylisme"},
+        {P::Geneesmiddelen, "diurétiques"}, {P::Geneesmiddelen, "digitale"},
+        {P::Geneesmiddelen, "digitale"},
+        {P::Anesthesie, "générale"}, {P::Anesthesie, "locorégionale"},
+    };
+    const QString asa1Codes = QStringLiteral("5 4 1 2 2 0 00000000000000 000000000");
+    const QString asa1Result =
+        QStringLiteral("\r\n- faire une fonction rénale, K+ et ECG\r\n- faire un Cofo");
+    const QString asa23Codes = QStringLiteral("3 3 2 1 0 2 10000100010100 100000000");
+    const QString asa23Result =
+        QStringLiteral("\r\n- faire un ECG\r\n- faire une fonction rénale et K+"
+                       "\r\n- faire une glycémie\r\n- faire Rx thorax"
+                       "\r\n- faire une fonction pulmonaire");
+
+    const QList<std::pair<const char *, Way>> ways = {
+        {"mouse", Way::Mouse}, {"keyboard", Way::Keyboard},
+        {"accessible toggle", Way::AccessibleToggle}, {"accessible press", Way::AccessiblePress}};
+    for (const auto &[name, way] : ways) {
+        QTest::addRow("ASA 1, %s", name) << way << asa1 << asa1Codes << asa1Result;
+        QTest::addRow("ASA 2, %s", name) << way << asa23 << asa23Codes << asa23Result;
+    }
+}
+
+void TstQuestionnaire::everyWayOfAnswering()
+{
+    QFETCH(Way, way);
+    QFETCH(QList<Answer>, answers);
+    QFETCH(QString, codes);
+    QFETCH(QString, result);
+
+    PageFrame *page = &pages().leeftijd();
+    pages().leeftijd().toon();
+    expectActive(*page);
+    for (const Answer &answer : answers) {
+        PageFrame &target = paginaVenster(answer.page);
+        if (&target != page) {
+            next(*page);
+            page = &target;
+            expectActive(*page);
+        }
+        QAbstractButton *const button = buttonCaptioned(*page, answer.caption);
+        QVERIFY2(button, answer.caption);
+        operate(way, button);
+    }
+    QCOMPARE(recorded(pages()), codes);
+    next(*page);
+    FrmOnderzoeken &onderzoeken = pages().onderzoeken();
+    expectActive(onderzoeken);
+    QCOMPARE(onderzoeken.LblOnderzoeken->text(), result);
+    QVERIFY(m_platform.messages.isEmpty());
+}
+
+// After "DEBUT", or after unticking a box with sub-options, Tab enters an option group at
+// its first button, as on a fresh page, not at the button chosen before.
+void TstQuestionnaire::tabEntersGroupAtFirstButton_data()
+{
+    QTest::addColumn<bool>("asa23"); // which group: the age page's, or the insulin options
+    QTest::addColumn<bool>("answeredAndCleared");
+    QTest::newRow("fresh age page") << false << false;
+    QTest::newRow("age page after DEBUT") << false << true;
+    QTest::newRow("fresh insulin options") << true << false;
+    QTest::newRow("insulin options after unticking diabetes") << true << true;
+}
+
+void TstQuestionnaire::tabEntersGroupAtFirstButton()
+{
+    QFETCH(bool, asa23);
+    QFETCH(bool, answeredAndCleared);
+
+    QButtonGroup *group = nullptr;
+    QWidget *before = nullptr; // the control before the group in the tab order
+    if (!asa23) {
+        FrmLeeftijd &first = pages().leeftijd();
+        group = first.OptLeeftijd;
+        before = first.CmdVolgende;
+        if (answeredAndCleared) {
+            first.toon();
+            answerByKeyboard(first, 1, 3); // "61 - 70", the group entered by Tab
+            expectActive(pages().heelkunde());
+            choose(pages().heelkunde().OptHeelkunde, 3);
+            next(pages().heelkunde());
+            choose(pages().asa().OptAsa, 0);
+            next(pages().asa());
+            choose(pages().obees().OptObees, 1);
+            next(pages().obees());
+            choose(pages().anemie().OptAnemie, 1);
+            next(pages().anemie());
+            expectActive(pages().onderzoeken());
+            QTest::mouseClick(pages().onderzoeken().CmdStart, Qt::LeftButton);
+        } else {
+            first.toon();
+        }
+        expectActive(first);
+    } else {
+        FrmComorbiditeit &page = pages().comorbiditeit();
+        group = page.OptInsuline;
+        before = page.ChkLeverziekte;
+        page.toon();
+        expectActive(page);
+        if (answeredAndCleared) {
+            choose(group, 1);
+            tick(page.ChkDiabetes);
+            QCOMPARE(group->checkedId(), -1);
+        }
+    }
+    before->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), group->button(0));
 }
 
 QTEST_MAIN(TstQuestionnaire)

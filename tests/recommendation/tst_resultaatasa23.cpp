@@ -1,5 +1,7 @@
 // The ASA 2 and 3 path through the real pages: every worked example answered with clicks,
-// ending on the result label; and the answers that the rule set of a path must not read.
+// ending on the result label; the answers that the rule set of a path must not read; and
+// the result page that shows and prints the current patient's result however it comes up.
+#include "app/activation.h"
 #include "questionnaire/frmanemie.h"
 #include "questionnaire/frmanesthesie.h"
 #include "questionnaire/frmasa.h"
@@ -12,6 +14,7 @@
 #include "recommendation/frmonderzoeken.h"
 #include "support/pagedriver.h"
 #include "support/recordingplatform.h"
+#include "support/recordingprinter.h"
 #include "tests/recommendation/asa23voorbeelden.h"
 
 #include <QAbstractButton>
@@ -19,7 +22,10 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
+#include <QSignalBlocker>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -55,10 +61,17 @@ private Q_SLOTS:
     void labelToontTienLijnen();
     void ongelezenAntwoordenVeranderenNiets();
     void asa1LeestGeenAsa23Antwoorden();
+    void zonderActivering_data();
+    void zonderActivering();
+    void dubbeleDrukOpLaatsteVolgende_data();
+    void dubbeleDrukOpLaatsteVolgende();
+    void afdrukVolgtDeAntwoorden();
 
 private:
     Registry &pages() { return *m_registry; }
+    PageFrame &beantwoordTotLaatstePagina(const Asa23Voorbeeld &v);
     void beantwoord(const Asa23Voorbeeld &v);
+    PageFrame &beantwoordAsa1TotLaatstePagina();
 
     RecordingPlatform m_platform;
     std::unique_ptr<Registry> m_registry;
@@ -66,6 +79,7 @@ private:
 
 void TstResultaatAsa23::init()
 {
+    setDoubleClickInterval(0);
     m_platform = RecordingPlatform();
     m_registry = std::make_unique<Registry>(m_platform);
 }
@@ -78,6 +92,14 @@ void TstResultaatAsa23::cleanup()
 
 // From page 1 to the result page, with clicks only.
 void TstResultaatAsa23::beantwoord(const Asa23Voorbeeld &v)
+{
+    PageFrame &laatste = beantwoordTotLaatstePagina(v);
+    next(laatste);
+    expectActive(pages().onderzoeken());
+}
+
+// From page 1 to the anaesthesia page, answered, before its Next.
+PageFrame &TstResultaatAsa23::beantwoordTotLaatstePagina(const Asa23Voorbeeld &v)
 {
     FrmLeeftijd &leeftijd = pages().leeftijd();
     leeftijd.toon();
@@ -132,8 +154,27 @@ void TstResultaatAsa23::beantwoord(const Asa23Voorbeeld &v)
     FrmAnesthesie &anesthesie = pages().anesthesie();
     expectActive(anesthesie);
     choose(anesthesie.OptAnesthesie, indexVan(v.anesthesie));
-    next(anesthesie);
-    expectActive(pages().onderzoeken());
+    return anesthesie;
+}
+
+// An ASA 1 patient, "51 - 60", urogenital surgery, obese, anaemia "oui", up to the anaemia
+// page's Next.
+PageFrame &TstResultaatAsa23::beantwoordAsa1TotLaatstePagina()
+{
+    FrmLeeftijd &leeftijd = pages().leeftijd();
+    leeftijd.toon();
+    choose(leeftijd.OptLeeftijd, indexVan(codes::leeftijd51_60));
+    next(leeftijd);
+    choose(pages().heelkunde().OptHeelkunde, indexVan(codes::urogenitale));
+    next(pages().heelkunde());
+    choose(pages().asa().OptAsa, indexVan(codes::asa1));
+    next(pages().asa());
+    choose(pages().obees().OptObees, jaNeeIndex(codes::oui));
+    next(pages().obees());
+    FrmAnemie &anemie = pages().anemie();
+    expectActive(anemie);
+    choose(anemie.OptAnemie, jaNeeIndex(codes::oui));
+    return anemie;
 }
 
 void TstResultaatAsa23::voorbeelden_data()
@@ -217,6 +258,123 @@ void TstResultaatAsa23::asa1LeestGeenAsa23Antwoorden()
     pages().anesthesie().anesthesie = codes::locoregionale;
     reactivate(result);
     QCOMPARE(result.LblOnderzoeken->text(), resultaat({lijn::geen}));
+}
+
+namespace {
+const QString asa1Resultaat = QStringLiteral("\r\n- faire  un ECG\r\n- faire une glycémie"
+                                             "\r\n- faire un Cofo\r\n- faire un sédiment urinaire");
+} // namespace
+
+// A window manager that does not focus new windows: the result page is shown and never
+// becomes the active window. It still shows, and prints, the current patient's result, for
+// both paths and for the second patient after "DEBUT".
+void TstResultaatAsa23::zonderActivering_data()
+{
+    QTest::addColumn<bool>("eersteAsa1");
+    QTest::newRow("ASA 1, then ASA 2 or 3") << true;
+    QTest::newRow("ASA 2 or 3, then ASA 1") << false;
+}
+
+void TstResultaatAsa23::zonderActivering()
+{
+    QFETCH(bool, eersteAsa1);
+    const QSignalBlocker geenActivering(&pages().activation());
+    RecordingPrinter printer;
+    FrmOnderzoeken &result = pages().onderzoeken();
+    result.setPrinter(&printer);
+
+    for (const bool asa1 : {eersteAsa1, !eersteAsa1}) {
+        QString verwacht;
+        if (asa1) {
+            next(beantwoordAsa1TotLaatstePagina());
+            verwacht = asa1Resultaat;
+        } else {
+            beantwoord(tienLijnen());
+            verwacht = resultaat(tienLijnen().lijnen);
+        }
+        QVERIFY(result.isVisible());
+        QCOMPARE(result.LblOnderzoeken->text(), verwacht);
+        QTest::mouseClick(result.CmdPrint, Qt::LeftButton);
+        QCOMPARE(printer.printed,
+                 QStringList{QStringLiteral("Management recommandé:\r\n") + verwacht});
+        printer.printed.clear();
+
+        QTest::mouseClick(result.CmdStart, Qt::LeftButton);
+        QVERIFY(!result.isVisible());
+        QVERIFY(result.LblOnderzoeken->text().isEmpty());
+        QTRY_VERIFY(pages().leeftijd().isVisible());
+    }
+}
+
+// "DEBUT" stands where the last page's Next was and has the focus: a double click on Next,
+// or a second Enter, must not throw the result away. After the interval it resets.
+void TstResultaatAsa23::dubbeleDrukOpLaatsteVolgende_data()
+{
+    QTest::addColumn<bool>("metToetsen");
+    QTest::addColumn<bool>("asa1");
+    QTest::newRow("two clicks, ASA 1") << false << true;
+    QTest::newRow("two clicks, ASA 2 or 3") << false << false;
+    QTest::newRow("two Enter presses, ASA 1") << true << true;
+    QTest::newRow("two Enter presses, ASA 2 or 3") << true << false;
+}
+
+void TstResultaatAsa23::dubbeleDrukOpLaatsteVolgende()
+{
+    QFETCH(bool, metToetsen);
+    QFETCH(bool, asa1);
+    constexpr int interval = 400; // the desktops' usual double-click interval
+    setDoubleClickInterval(interval);
+
+    PageFrame &laatste = asa1 ? beantwoordAsa1TotLaatstePagina()
+                              : beantwoordTotLaatstePagina(tienLijnen());
+    const QString verwacht = asa1 ? asa1Resultaat : resultaat(tienLijnen().lijnen);
+    FrmOnderzoeken &result = pages().onderzoeken();
+    QSignalSpy startGeklikt(result.CmdStart, &QPushButton::clicked);
+    if (metToetsen) {
+        laatste.CmdVolgende->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(laatste.CmdVolgende, Qt::Key_Return);
+        QTRY_VERIFY(result.isVisible());
+        QCOMPARE(result.focusWidget(), result.CmdStart);
+        QTest::keyClick(result.CmdStart, Qt::Key_Return);
+        QTRY_COMPARE(startGeklikt.size(), 1); // the key's click comes after a short animation
+    } else {
+        const QPoint plek = laatste.CmdVolgende->mapTo(&laatste, laatste.CmdVolgende->rect().center());
+        QTest::mouseClick(laatste.windowHandle(), Qt::LeftButton, {}, plek);
+        QVERIFY(result.isVisible());
+        QCOMPARE(result.childAt(plek), result.CmdStart);
+        QTest::mouseClick(result.windowHandle(), Qt::LeftButton, {}, plek);
+        QCOMPARE(startGeklikt.size(), 1);
+    }
+    QVERIFY(result.isVisible());
+    QCOMPARE(result.LblOnderzoeken->text(), verwacht);
+    QCOMPARE(result.onderzoeken, verwacht);
+    QVERIFY(pages().asa().asa != 0);
+
+    QTest::qWait(interval); // the user reads the result
+    QTest::mouseClick(result.CmdStart, Qt::LeftButton);
+    expectActive(pages().leeftijd());
+    QVERIFY(!result.isVisible());
+    QCOMPARE(pages().asa().asa, Code(0));
+}
+
+// The print button prints the answers as they are at the click: an answer changed while
+// the result page is up (an assistive technology reaches the hidden pages' controls too) is
+// printed, and shown, at once.
+void TstResultaatAsa23::afdrukVolgtDeAntwoorden()
+{
+    RecordingPrinter printer;
+    FrmOnderzoeken &result = pages().onderzoeken();
+    result.setPrinter(&printer);
+    next(beantwoordAsa1TotLaatstePagina());
+    expectActive(result);
+    QCOMPARE(result.LblOnderzoeken->text(), asa1Resultaat);
+
+    pages().obees().OptObees->button(jaNeeIndex(codes::non))->setChecked(true);
+    QTest::mouseClick(result.CmdPrint, Qt::LeftButton);
+    const QString zonderGlycemie = QStringLiteral(
+        "\r\n- faire  un ECG\r\n- faire un Cofo\r\n- faire un sédiment urinaire");
+    QCOMPARE(printer.printed, QStringList{QStringLiteral("Management recommandé:\r\n") + zonderGlycemie});
+    QCOMPARE(result.LblOnderzoeken->text(), zonderGlycemie);
 }
 
 QTEST_MAIN(TstResultaatAsa23)

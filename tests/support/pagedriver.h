@@ -7,7 +7,17 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTest>
+
+// "DEBUT" ignores a press that comes within the double-click interval of the result
+// page's showing. A test that presses it at once, as a user who has read the result would
+// later, sets the interval to nothing in its init(); the tests of that guard set their own.
+inline void setDoubleClickInterval(int milliseconds = 0)
+{
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(milliseconds);
+}
 
 // Clicks the button `index` of an option group, on its circle.
 inline void choose(QButtonGroup *group, int index)
