@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
-# The release checks that follow the test suite in `scripts/dev.sh test`:
-#   1. install: the program, its menu entry, icon and metainfo in their places, validated;
-#   2. the Debian package: its dependencies from the binary, its contents, unpacked and run;
-#   3. the program reads and writes no file of its own, watched with strace;
-#   4. the start-up measure (printed, not judged: timings vary from machine to machine);
-#   5. clang-tidy with the checked-in .clang-tidy;
-#   6. the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer
-#      (CMakePresets.json, preset "asan", built in build-asan/).
+# The release checks that `scripts/dev.sh test` runs between the build and the test suite:
+#   install     the program, its menu entry, icon and metainfo in their places, validated;
+#   package     the Debian package: dependencies from the binary, contents, unpacked and run;
+#   files       the program reads and writes no file of its own, watched with strace;
+#   start-up    the start-up measure (informative: timings vary from machine to machine);
+#   clang-tidy  with the checked-in .clang-tidy;
+#   sanitizers  the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer
+#               (CMakePresets.json, preset "asan", built in build-asan/).
+# Each prints one line with its verdict; its own output goes to BUILD_DIR/logs/checks/NAME.log.
+# A check runs again only when what it looks at changed since its last clean run (stamps in
+# BUILD_DIR/check-stamps/); with CI=true every check runs.
 #   scripts/checks.sh [BUILD_DIR]     BUILD_DIR: the release build (default: build/)
+# A new check: a function that ends with `verdict passed TEXT` (or calls `fail WHAT FIX`),
+# optionally `skip_if_unchanged INPUT...` first, and one `run_check NAME FUNCTION` line below.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "${1:-$here/build}" && pwd)
+logs=$build/logs/checks
+stamps=$build/check-stamps
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+full=
+[ "${CI:-}" != true ] || full=yes
 program_name=examens-preoperatifs
 desktop_entry=$(basename "$(ls "$here"/packaging/*.desktop)")
 app_id=${desktop_entry%.desktop}
@@ -19,17 +29,93 @@ app_id=${desktop_entry%.desktop}
 # shellcheck source=scripts/xvfb.sh
 . "$here/scripts/xvfb.sh"
 scratch=$(mktemp -d)
-cleanup() {
-    stop_private_xvfb
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$logs" "$stamps"
 
-step() { printf '\n== %s\n' "$*"; }
+shown() { printf '%s' "${1#"$PWD"/}"; }
+
+# --- The frame: one line a check, a report of the failures at the end ----------------------
+
+# Inside a check: its one-line verdict, "passed" or "info" (measured, not judged), and a text.
+verdict() { printf '%s\t%s\n' "$1" "$2" >"$scratch/verdict"; }
+
+# Inside a check: ends it as failed, with what failed and how to fix it.
 fail() {
-    echo "checks: FAILED: $*" >&2
+    printf '%s\n%s\n' "$1" "${2:-read the log, fix the cause, then run the command again}" \
+        >"$scratch/failure"
+    echo "FAILED: $1" >&2
     exit 1
 }
+
+# A key for a set of inputs (files and folders, by their contents), and this script.
+inputs_key() {
+    {
+        local input
+        for input in "$@" "$here/scripts/checks.sh"; do
+            if [ -d "$input" ]; then # by its files' names inside it: it may be a scratch folder
+                (cd "$input" && find . -type f -print0 | sort -z | xargs -0 -r sha256sum)
+            elif [ -e "$input" ]; then
+                sha256sum "$input"
+            else
+                echo "missing $input"
+            fi
+        done
+    } | sha256sum | cut -d' ' -f1
+}
+
+# Inside a check: ends it at once with its last verdict when none of the inputs changed since
+# its last clean run; else the key is kept for the stamp of this run.
+skip_if_unchanged() {
+    local key
+    key=$(inputs_key "$@")
+    echo "$key" >"$scratch/key"
+    if [ -z "$full" ] && [ -f "$stamp" ] && [ "$(sed -n 1p "$stamp")" = "$key" ]; then
+        sed -n 2p "$stamp" >"$scratch/verdict"
+        touch "$scratch/unchanged"
+        exit 0
+    fi
+}
+
+failures=()
+
+# run_check NAME FUNCTION: runs the check in a subshell, its output in its log, and prints
+# its verdict line.
+run_check() {
+    local name=$1 fn=$2
+    local log=$logs/$name.log
+    stamp=$stamps/$name
+    rm -f "$scratch/verdict" "$scratch/failure" "$scratch/key" "$scratch/unchanged"
+    local status=0
+    set +e
+    (
+        set -e
+        trap stop_private_xvfb EXIT
+        "$fn"
+    ) >"$log" 2>&1
+    status=$?
+    set -e
+    if [ "$status" -eq 0 ] && [ -f "$scratch/verdict" ]; then
+        local kind text
+        IFS=$'\t' read -r kind text <"$scratch/verdict"
+        if [ -f "$scratch/unchanged" ]; then
+            text+=" [unchanged since its last clean run]"
+        elif [ -f "$scratch/key" ]; then
+            printf '%s\n%s\t%s\n' "$(cat "$scratch/key")" "$kind" "$text" >"$stamp"
+        fi
+        printf '  %-7s %s: %s\n' "$kind" "$name" "$text"
+        return 0
+    fi
+    rm -f "$stamp"
+    local what="it stopped (exit $status) before its verdict" fix="read the end of the log"
+    if [ -f "$scratch/failure" ]; then
+        what=$(sed -n 1p "$scratch/failure")
+        fix=$(sed -n 2p "$scratch/failure")
+    fi
+    printf '  %-7s %s: %s\n' FAILED "$name" "$what"
+    failures+=("$(printf '%s: %s\n  log: %s\n  fix: %s' "$name" "$what" "$(shown "$log")" "$fix")")
+}
+
+# --- The checks ------------------------------------------------------------------------------
 
 # The installed tree under `root` (a prefix of /usr) holds the four pieces, valid.
 check_installed_tree() {
@@ -41,29 +127,29 @@ check_installed_tree() {
         "share/icons/hicolor/scalable/apps/$app_id.svg"
     )
     for file in "${expected[@]}"; do
-        [ -f "$root/$file" ] || fail "$file is not installed"
+        [ -f "$root/$file" ] || fail "$file is not installed" "see the install rules in packaging/CMakeLists.txt"
     done
     desktop-file-validate "$root/share/applications/$app_id.desktop" \
-        || fail "desktop-file-validate"
+        || fail "desktop-file-validate finds faults in the desktop entry" "mend packaging/$app_id.desktop as the log says"
     appstreamcli validate --no-net "$root/share/metainfo/$app_id.metainfo.xml" \
-        || fail "appstreamcli validate"
+        || fail "appstreamcli finds faults in the metainfo" "mend packaging/$app_id.metainfo.xml as the log says"
     grep -qx "Name=Examens préopératifs" "$root/share/applications/$app_id.desktop" \
-        || fail "the menu entry has another name"
+        || fail "the menu entry has another name" "Name= in packaging/$app_id.desktop"
     grep -qx "Exec=$program_name" "$root/share/applications/$app_id.desktop" \
-        || fail "the menu entry starts another program"
+        || fail "the menu entry starts another program" "Exec= in packaging/$app_id.desktop"
 }
 
+install_root=$scratch/install/usr
+
 check_install() {
-    step "cmake --install"
-    local prefix=$scratch/install/usr
-    cmake --install "$build" --prefix "$prefix" >/dev/null
-    check_installed_tree "$prefix"
-    echo "installed and valid: program, desktop entry, icon, metainfo"
+    cmake --install "$build" --prefix "$install_root" || fail "cmake --install" "read the log"
+    check_installed_tree "$install_root"
+    verdict passed "program, menu entry, icon and metainfo in place and valid"
 }
 
 check_package() {
-    step "Debian package (CPack)"
-    (cd "$build" && cpack -G DEB -B "$scratch/deb" >/dev/null) || fail "cpack"
+    skip_if_unchanged "$install_root" "$build/CPackConfig.cmake" "$here/packaging"
+    (cd "$build" && cpack -G DEB -B "$scratch/deb") || fail "cpack could not make the package" "read the log"
     local deb
     deb=$(ls "$scratch"/deb/*.deb)
     dpkg-deb --info "$deb"
@@ -71,32 +157,32 @@ check_package() {
     for file in "usr/bin/$program_name" "usr/share/applications/$app_id.desktop" \
         "usr/share/metainfo/$app_id.metainfo.xml" \
         "usr/share/icons/hicolor/scalable/apps/$app_id.svg"; do
-        grep -q " \./$file\$" "$scratch/contents" || fail "the package lacks $file"
+        grep -q " \./$file\$" "$scratch/contents" \
+            || fail "the package lacks $file" "see packaging/CMakeLists.txt"
     done
     # shlibdeps: the Qt libraries that the binary links, with their versions.
     local depends
     depends=$(dpkg-deb --field "$deb" Depends)
     for library in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libstdc++6 libqt6svg6; do
-        [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
+        [[ $depends == *"$library"* ]] || fail "the package's Depends lacks $library" \
+            "CPACK_DEBIAN_PACKAGE_SHLIBDEPS (dpkg-shlibdeps, from dpkg-dev) in packaging/CMakeLists.txt"
     done
     # Unpacked into a scratch root: the same tree, and a binary whose libraries all resolve.
     local root=$scratch/root
     dpkg-deb -x "$deb" "$root"
     check_installed_tree "$root/usr"
     if ldd "$root/usr/bin/$program_name" | grep 'not found'; then
-        fail "the packaged program misses a library"
+        fail "the packaged program misses a library" "see which in the log"
     fi
-    echo "package $(basename "$deb"): dependencies from the binary, contents and unpacked tree valid"
-}
-
-start_display() {
-    start_private_xvfb "$scratch" || fail "Xvfb did not start"
+    verdict passed "$(basename "$deb"): dependencies from the binary, contents and unpacked tree valid"
 }
 
 # Judges a trace of file calls (strace -f -e trace=file-like calls, one call a line): no file
 # opened for writing, created, renamed, linked or removed; nothing opened outside the system's
-# folders, Qt's and the fonts'. `home` and `runtime` are the run's scratch HOME and
-# XDG_RUNTIME_DIR, `appdir` the program's folder, where Qt looks for plugins and qt.conf.
+# folders, Qt's and the fonts'. Only what succeeded changed anything: a refused attempt is no
+# write. Fontconfig's caches are its own: it rebuilds them, where it may, when the system's
+# are out of date. `home` and `runtime` are the run's scratch HOME and XDG_RUNTIME_DIR,
+# `appdir` the program's folder, where Qt looks for plugins and qt.conf.
 judge_trace() {
     local trace=$1 home=$2 runtime=$3 appdir=$4
     awk -v home="$home" -v runtime="$runtime" -v appdir="$appdir" '
@@ -117,31 +203,41 @@ judge_trace() {
                 || p == home "/.Xauthority" || index(p, home "/.Xdefaults") == 1 \
                 || p == home "/.fonts.conf" || p == home "/.fonts.conf.d"
         }
-        # Fontconfig keeps a cache of its own there when the system one is out of date.
+        # The folders where fontconfig keeps its caches: the system one, and those of the user.
         function fontconfig_cache(p) {
-            return under(p, home "/.cache/fontconfig") || p == home "/.cache"
+            return under(p, "/var/cache/fontconfig") || under(p, home "/.cache/fontconfig") \
+                || p == home "/.cache" || under(p, home "/.fontconfig")
         }
-        function bad(why) { print "  " why ": " $0; faults++ }
+        function bad(why) { print "  " why ": " line; faults++ }
         / (---|\+\+\+) / { next }
         {
-            if (!match($0, /[a-z0-9_]+\(/)) next
-            call = substr($0, RSTART, RLENGTH - 1)
-            if (!match($0, /"[^"]*"/)) next
-            path = substr($0, RSTART + 1, RLENGTH - 2)
-            failed = $0 ~ /= -1 /
-            if (fontconfig_cache(path))
+            # With -f, a call that another thread interrupts comes in two lines, joined here.
+            line = $0
+            pid = $1
+            if (line ~ /<unfinished \.\.\.>$/) {
+                sub(/ *<unfinished \.\.\.>$/, "", line)
+                pending[pid] = line
                 next
+            }
+            if (match(line, /<\.\.\. [a-z0-9_]+ resumed>/)) {
+                line = pending[pid] substr(line, RSTART + RLENGTH)
+                delete pending[pid]
+            }
+            if (!match(line, /[a-z0-9_]+\(/)) next
+            call = substr(line, RSTART, RLENGTH - 1)
+            if (!match(line, /"[^"]*"/)) next
+            path = substr(line, RSTART + 1, RLENGTH - 2)
+            failed = line ~ /\) += -1 [A-Z]/
             if (call ~ /^(open|openat|openat2)$/) {
-                if ($0 ~ /O_(WRONLY|RDWR|CREAT|TRUNC)/ && path !~ /^\/dev\/(null|tty|pts\/|dri\/)/)
-                    bad("opened for writing")
-                else if (path !~ /^\//)
+                if (line ~ /O_(WRONLY|RDWR|CREAT|TRUNC)/) {
+                    if (!failed && !fontconfig_cache(path) && path !~ /^\/dev\/(null|tty|pts\/|dri\/)/)
+                        bad("opened for writing")
+                } else if (path !~ /^\//)
                     bad("opened in the working folder")
                 else if (failed ? !(system_path(path) || font_or_qt_home(path) || under(path, appdir)) \
                                 : !(system_path(path) || font_or_qt_home(path)))
                     bad("opened outside the system, Qt and font folders")
-            } else if (call ~ /^mkdir/ && path == runtime && $0 ~ /EEXIST/) {
-                next # Qt making sure that the runtime folder exists, before main() runs
-            } else {
+            } else if (!failed && !fontconfig_cache(path)) {
                 bad("changed the file system")
             }
         }
@@ -150,73 +246,163 @@ judge_trace() {
 }
 
 check_no_files() {
-    step "The program reads and writes no file of its own (strace)"
+    skip_if_unchanged "$build/app/$program_name" "$build/benchmarks/examens-walk" \
+        "$build/benchmarks/mapwatch"
     local calls=open,openat,creat,rename,renameat,renameat2,link,linkat,symlink,symlinkat
     calls+=,unlink,unlinkat,mkdir,mkdirat,rmdir,truncate,chmod,fchmodat,chown,fchownat,utimensat
     local home=$scratch/home runtime=$scratch/runtime cwd=$scratch/cwd
     mkdir -p "$home" "$cwd" && mkdir -m 700 "$runtime"
     local -a clean_env=(env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$runtime"
         LANG=C.UTF-8)
+    local fix="the calls are in the log: the program must not store or look for files of its own"
 
     # Both paths through every page, offscreen, from the start-up to "DEBUT".
     (cd "$cwd" && "${clean_env[@]}" QT_QPA_PLATFORM=offscreen \
         strace -f -qq -e trace="$calls" -o "$scratch/walk.trace" "$build/benchmarks/examens-walk") \
-        || fail "the scripted walk did not reach its results"
+        || fail "the scripted walk (build/benchmarks/examens-walk) did not reach its results" \
+            "run it alone: QT_QPA_PLATFORM=offscreen build/benchmarks/examens-walk"
     judge_trace "$scratch/walk.trace" "$home" "$runtime" "$build/benchmarks" \
-        || fail "the scripted walk touched files (above)"
+        || fail "the scripted walk touched files of its own" "$fix"
     echo "walk of both paths offscreen: $(wc -l <"$scratch/walk.trace") file calls, none of its own"
 
     # The real program on an X display, from its start to its first page painted.
-    start_display
+    start_private_xvfb "$scratch" || fail "Xvfb did not start" "is the package xvfb installed?"
     (cd "$cwd" && "${clean_env[@]}" DISPLAY="$display" "$build/benchmarks/mapwatch" --settle 1000 \
         -- strace -f -qq -e trace="$calls" -o "$scratch/start.trace" "$build/app/$program_name" \
-        >/dev/null) || fail "the program showed no window on the X display"
+        >/dev/null) || fail "the program showed no window on the X display" \
+            "read the log; start it by hand with: bash scripts/dev.sh run"
     judge_trace "$scratch/start.trace" "$home" "$runtime" "$build/app" \
-        || fail "the program touched files at start-up (above)"
+        || fail "the program touched files of its own at start-up" "$fix"
     echo "start-up on X: $(wc -l <"$scratch/start.trace") file calls, none of its own"
 
     # And nothing was left behind where a program would keep its settings or caches.
     local left
     left=$(find "$home" "$runtime" "$cwd" -mindepth 1 -not -path "$home/.cache" \
-        -not -path "$home/.cache/fontconfig*")
-    [ -z "$left" ] || fail "files left behind: $left"
+        -not -path "$home/.cache/fontconfig*" -not -path "$home/.fontconfig*")
+    [ -z "$left" ] || fail "files left behind: $left" "$fix"
+    verdict passed "a walk of both paths and the start-up on X open and write no file of their own"
 }
 
 check_startup() {
-    step "Start-up measure (informative)"
-    bash "$here/scripts/measure-startup.sh" "$build" 5
+    skip_if_unchanged "$build/app/$program_name" "$build/benchmarks/startup-floor" \
+        "$build/benchmarks/mapwatch" "$here/scripts/measure-startup.sh" "$here/scripts/xvfb.sh"
+    bash "$here/scripts/measure-startup.sh" "$build" 5 | tee "$scratch/startup"
+    verdict info "$(tail -n 1 "$scratch/startup") (not judged: timings vary between machines)"
 }
 
+# clang-tidy on each of the project's translation units whose check is out of date: a unit
+# is up to date when its compile command, its source and every file that it includes (as the
+# last build saw them: ninja's dependency log), .clang-tidy and clang-tidy are as they were
+# at its last clean check.
 check_clang_tidy() {
-    step "clang-tidy"
-    local root_re
+    local root_re tidy_stamps=$stamps/clang-tidy units=$scratch/units
     root_re=$(printf '%s' "$here" | sed 's/[][\.*^$()+?{}|]/\\&/g')
-    if ! run-clang-tidy -p "$build" -j "$(nproc)" -quiet \
-        "^$root_re/(app|benchmarks|bmi|questionnaire|recommendation|reference|tests|tools)/" \
-        >"$scratch/tidy.log" 2>&1; then
-        sed 's/\x1b\[[0-9;]*m//g' "$scratch/tidy.log" | grep -v -E '^[0-9]+ warnings? generated' >&2
-        fail "clang-tidy"
-    fi
-    echo "clang-tidy: no finding"
+    mkdir -p "$tidy_stamps" "$scratch/tidy"
+    local common
+    common=$( { clang-tidy --version; cat "$here/.clang-tidy"; } | sha256sum | cut -d' ' -f1)
+    # Every object's dependencies as the last build saw them (the source first), each file
+    # hashed once.
+    (cd "$build" && ninja -t deps) >"$scratch/deps"
+    awk '/^    / { sub(/^    /, ""); print }' "$scratch/deps" | sort -u \
+        | (cd "$build" && xargs -r -d '\n' sha256sum) >"$scratch/dep-hashes"
+    # "source<TAB>key material" for each of the project's own units: the compile command and
+    # the hashes of the source and of everything it includes.
+    awk -v keep="^$root_re/(app|benchmarks|bmi|questionnaire|recommendation|reference|tests|tools)/" \
+        -v common="$common" '
+        FILENAME == ARGV[1] {
+            if ($0 ~ /^  "command": /) command = $0
+            if ($0 ~ /^  "file": /) {
+                file = $0; sub(/^  "file": "/, "", file); sub(/",?$/, "", file)
+                if (file ~ keep) commands[file] = commands[file] command
+            }
+            next
+        }
+        FILENAME == ARGV[2] { hash[substr($0, 67)] = substr($0, 1, 64); next }
+        /: #deps / { source = ""; first = 1; next }
+        /^    / {
+            dep = $0; sub(/^    /, "", dep)
+            if (first && (dep in commands)) { source = dep; key[source] = common commands[dep] }
+            first = 0
+            if (source != "") key[source] = key[source] " " hash[dep]
+        }
+        END { for (s in key) print s "\t" key[s] }
+    ' "$build/compile_commands.json" "$scratch/dep-hashes" "$scratch/deps" >"$units"
+    [ -s "$units" ] || fail "no unit of the project's own in build/compile_commands.json" \
+        "remove build/ and run the command again"
+    local total=0 n=0 file key stamp_file
+    : >"$scratch/todo"
+    while IFS=$'\t' read -r file key; do
+        total=$((total + 1))
+        key=$(printf '%s' "$key" | sha256sum | cut -d' ' -f1)
+        stamp_file=$tidy_stamps/$(printf '%s' "$file" | sha256sum | cut -c1-32)
+        if [ -n "$full" ] || [ ! -f "$stamp_file" ] || [ "$(cat "$stamp_file")" != "$key" ]; then
+            n=$((n + 1))
+            printf '%s\n%s\n%s\n' "$file" "$stamp_file" "$key" >"$scratch/tidy/$n.job"
+            printf '%s\0' "$scratch/tidy/$n.job" >>"$scratch/todo"
+        fi
+    done <"$units"
+    # One clang-tidy a unit, in parallel; a clean one leaves its stamp.
+    xargs -0 -r -P "$jobs" -n 1 bash -c '
+        { read -r file; read -r stamp_file; read -r key; } <"$1"
+        if clang-tidy -p "$0" --quiet "$file" >"$1.log" 2>&1; then
+            printf "%s\n" "$key" >"$stamp_file"
+        else
+            printf "%s\n" "$file" >"$1.failed"
+        fi' "$build" <"$scratch/todo"
+    local -a failed=()
+    local job
+    for job in "$scratch"/tidy/*.job; do
+        [ -e "$job" ] || continue
+        if [ -f "$job.failed" ]; then
+            failed+=("$(sed -n 1p "$job" | sed "s|^$here/||")")
+            sed 's/\x1b\[[0-9;]*m//g' "$job.log" | grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated'
+        fi
+    done
+    [ ${#failed[@]} -eq 0 ] || fail "findings in ${failed[*]}" \
+        "mend what the log shows (each finding names its check), then run again"
+    local done="all $total units checked"
+    [ "$n" -eq "$total" ] || done="$n of $total units checked, the others unchanged since their last clean check"
+    verdict passed "no finding ($done)"
 }
 
 check_sanitizers() {
-    step "The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer"
+    local asan=$here/build-asan
     cd "$here"
-    cmake --preset asan >/dev/null
-    cmake --build --preset asan --parallel
-    ctest --preset asan --parallel "$(nproc)"
+    if [ ! -f "$asan/CMakeCache.txt" ] || [ "$here/CMakePresets.json" -nt "$asan/CMakeCache.txt" ]; then
+        cmake --preset asan || fail "configuring the sanitizer build" "read the log"
+    fi
+    cmake --build --preset asan --parallel "$jobs" \
+        || fail "building the sanitizer build (build-asan/)" "fix the first error in the log"
+    # What the suite runs: its programs, and the tests' own scripts and data.
+    local -a programs
+    mapfile -t programs < <(find "$asan" -type f -executable -not -path '*/CMakeFiles/*' \
+        -not -path "$asan/tests/bmi/fuzz/*" | sort)
+    skip_if_unchanged "${programs[@]}" "$here/tests" "$here/CMakePresets.json"
+    if ! ctest --preset asan --parallel "$jobs" | tee "$scratch/asan"; then
+        fail "tests failed under the sanitizers: $(sed -n '/tests FAILED:/,$p' "$scratch/asan" \
+            | awk 'NR > 1 { printf "%s ", $3 }')" \
+            "each report is in the log; run one alone with: ctest --preset asan -R NAME"
+    fi
     # The suite replays the BMI fuzz corpus itself; should that test go, replay it here.
     if ! ctest --preset asan -N -R '^fuzz_bmi_corpus$' | grep -q fuzz_bmi_corpus; then
-        sh "$here/tests/bmi/fuzz/run-fuzz.sh"
+        sh "$here/tests/bmi/fuzz/run-fuzz.sh" || fail "the BMI fuzz corpus" "read the log"
     fi
+    verdict passed "the whole suite under ASan and UBSan, $(sed -n 's/.*tests failed out of //p' "$scratch/asan") tests, no report"
 }
 
-[ -x "$build/benchmarks/bench_examens" ] || fail "the benchmarks are not built (libbenchmark-dev)"
-check_install
-check_package
-check_no_files
-check_startup
-check_clang_tidy
-check_sanitizers
-printf '\nchecks: all passed\n'
+[ -x "$build/benchmarks/bench_examens" ] || {
+    echo "checks: the benchmarks are not built: install libbenchmark-dev, then remove build/" >&2
+    exit 1
+}
+echo "Checks (each one's output in $(shown "$logs")/):"
+run_check install check_install
+run_check package check_package
+run_check files check_no_files
+run_check start-up check_startup
+run_check clang-tidy check_clang_tidy
+run_check sanitizers check_sanitizers
+if [ ${#failures[@]} -gt 0 ]; then
+    printf '\nFAILED: %d of the checks:\n' "${#failures[@]}" >&2
+    printf '%s\n' "${failures[@]}" >&2
+    exit 1
+fi

@@ -3,6 +3,7 @@
 # peak memory, of the program against a minimal Qt Widgets program built in the same tree
 # (an empty window with the same title and size), as ratios of the medians of several runs.
 #   scripts/measure-startup.sh [BUILD_DIR [RUNS]]     defaults: build, 11
+# The last line sums it up in one line.
 # Needs Xvfb and a build with the targets examens-preoperatifs, startup-floor and mapwatch
 # (benchmarks/); starts a display of its own and leaves nothing running.
 set -euo pipefail
@@ -74,3 +75,6 @@ printf '  %-34s %9s %14s\n' "ratio program / floor (aim 1.15)" \
     "$(ratio "$p_ms" "$f_ms")" "$(ratio "$p_kib" "$f_kib")"
 printf '  %-34s %9s %14s\n' "ratio program / floor with text" \
     "$(ratio "$p_ms" "$t_ms")" "$(ratio "$p_kib" "$t_kib")"
+# One line for the checks: the figures that the aim is about.
+printf '%s ms to the first page, %s x the empty window'\''s time (aim 1.15), %s x its memory\n' \
+    "$p_ms" "$(ratio "$p_ms" "$f_ms")" "$(ratio "$p_kib" "$f_kib")"
