@@ -295,7 +295,7 @@ check_startup() {
 # last build saw them: ninja's dependency log), .clang-tidy and clang-tidy are as they were
 # at its last clean check.
 check_clang_tidy() {
-    local root_re tidy_stamps=$stamps/clang-tidy units=$scratch/units
+    local root_re tidy_stamps=$stamps/clang-tidy-units units=$scratch/units
     root_re=$(printf '%s' "$here" | sed 's/[][\.*^$()+?{}|]/\\&/g')
     mkdir -p "$tidy_stamps" "$scratch/tidy"
     local common
@@ -362,6 +362,7 @@ check_clang_tidy() {
         "mend what the log shows (each finding names its check), then run again"
     local done="all $total units checked"
     [ "$n" -eq "$total" ] || done="$n of $total units checked, the others unchanged since their last clean check"
+    [ "$n" -ne 0 ] || done="all $total units unchanged since their last clean check"
     verdict passed "no finding ($done)"
 }
 
