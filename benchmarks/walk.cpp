@@ -1,5 +1,6 @@
 #include "benchmarks/walk.h"
 
+#include "bmi/frmcalc.h"
 #include "questionnaire/frmanemie.h"
 #include "questionnaire/frmanesthesie.h"
 #include "questionnaire/frmasa.h"
@@ -10,13 +11,20 @@
 #include "questionnaire/frmobees.h"
 #include "questionnaire/registry.h"
 #include "recommendation/frmonderzoeken.h"
+#include "reference/frmasainfo.h"
+#include "reference/frmasauitgebreid.h"
+#include "reference/frmheelkundeinfo.h"
+#include "reference/frmheelkundeuitgebreid.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPaintEvent>
 #include <QStyleHints>
 #include <QTest>
 
@@ -45,33 +53,131 @@ void choose(QButtonGroup *group, int index)
     click(group->button(index));
 }
 
-void next(PageFrame &page)
+// Watches for the first paint of a page other than `from`.
+class PaintWatch final : public QObject {
+public:
+    explicit PaintWatch(const QWidget &from)
+        : m_from(from)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+    PaintWatch(const PaintWatch &) = delete;
+    PaintWatch &operator=(const PaintWatch &) = delete;
+
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched != &m_from
+            && qobject_cast<PageFrame *>(watched))
+            painted = true;
+        return false;
+    }
+
+private:
+    const QWidget &m_from;
+};
+
+// Next on `page`; with the timing asked for, waits until the next page has painted (its
+// frame goes to the screen in the same pass of the event loop).
+void next(PageFrame &page, const WalkExtras &extras)
 {
+    if (!extras.pageChangeMs) {
+        QTest::mouseClick(page.CmdVolgende, Qt::LeftButton);
+        return;
+    }
+    const PaintWatch watch(page);
+    QElapsedTimer clock;
+    clock.start();
     QTest::mouseClick(page.CmdVolgende, Qt::LeftButton);
+    const QDeadlineTimer deadline(5000);
+    while (!watch.painted && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (watch.painted)
+        extras.pageChangeMs->push_back(double(clock.nsecsElapsed()) / 1e6);
+}
+
+// The open window of the kind `Window` once it has become the active one, or null.
+template <typename Window> Window *activeWindowOf()
+{
+    const QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired()) {
+        if (auto *const window = qobject_cast<Window *>(QApplication::activeWindow()))
+            return window;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return nullptr;
+}
+
+// Back to `page` from a side window, as a click on the page would: the popups close when
+// it becomes active. Their deletion is deferred; it is done here, as the event loop would.
+bool backTo(PageFrame &page)
+{
+    page.activateWindow();
+    const bool active = becomesActive(page);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return active;
+}
+
+// The "?" button of `page`, then the popup's button to its detailed window, then back.
+template <typename Info, typename Uitgebreid> bool lookUp(PageFrame &page, QPushButton *cmdInfo)
+{
+    click(cmdInfo);
+    Info *const info = activeWindowOf<Info>();
+    if (!info)
+        return false;
+    click(info->CmdUitgebreid);
+    return activeWindowOf<Uitgebreid>() && backTo(page);
+}
+
+// The calculator of page 4 with a weight and a height, its result, then closed.
+bool computeBmi(FrmObees &page)
+{
+    click(page.CmdCalc);
+    FrmCalc *const calculator = activeWindowOf<FrmCalc>();
+    if (!calculator)
+        return false;
+    QTest::keyClicks(calculator->TxtGewicht, QStringLiteral("70"));
+    QTest::keyClicks(calculator->TxtLengte, QStringLiteral("1.75"));
+    click(calculator->CmdBereken);
+    const bool computed = !calculator->TxtBMI->text().isEmpty();
+    calculator->close();
+    return backTo(page) && computed;
 }
 
 // Age 61-70, major surgery, the given ASA class, obese: a patient for whom both rule sets
 // have several items to give.
-bool walkToObees(Registry &pages, int asaIndex)
+bool walkToObees(Registry &pages, int asaIndex, const WalkExtras &extras)
 {
     FrmLeeftijd &leeftijd = pages.leeftijd();
     leeftijd.toon();
     if (!becomesActive(leeftijd))
         return false;
     choose(leeftijd.OptLeeftijd, 3);
-    next(leeftijd);
-    if (!becomesActive(pages.heelkunde()))
+    next(leeftijd, extras);
+    FrmHeelkunde &heelkunde = pages.heelkunde();
+    if (!becomesActive(heelkunde))
         return false;
-    choose(pages.heelkunde().OptHeelkunde, 3);
-    next(pages.heelkunde());
-    if (!becomesActive(pages.asa()))
+    if (extras.popups
+        && !lookUp<FrmHeelkundeInfo, FrmHeelkundeUitgebreid>(heelkunde, heelkunde.CmdInfo))
         return false;
-    choose(pages.asa().OptAsa, asaIndex);
-    next(pages.asa());
-    if (!becomesActive(pages.obees()))
+    choose(heelkunde.OptHeelkunde, 3);
+    next(heelkunde, extras);
+    FrmAsa &asa = pages.asa();
+    if (!becomesActive(asa))
         return false;
-    choose(pages.obees().OptObees, 1);
-    next(pages.obees());
+    if (extras.popups && !lookUp<FrmAsaInfo, FrmAsaUitgebreid>(asa, asa.CmdInfo))
+        return false;
+    choose(asa.OptAsa, asaIndex);
+    next(asa, extras);
+    FrmObees &obees = pages.obees();
+    if (!becomesActive(obees))
+        return false;
+    if (extras.popups && !computeBmi(obees))
+        return false;
+    choose(obees.OptObees, 1);
     return true;
 }
 
@@ -82,22 +188,24 @@ bool resultShown(Registry &pages)
 
 } // namespace
 
-bool walkAsa1(Registry &pages)
+bool walkAsa1(Registry &pages, const WalkExtras &extras)
 {
-    if (!walkToObees(pages, 0))
+    if (!walkToObees(pages, 0, extras))
         return false;
+    next(pages.obees(), extras);
     FrmAnemie &anemie = pages.anemie();
     if (!becomesActive(anemie))
         return false;
     choose(anemie.OptAnemie, 1);
-    next(anemie);
+    next(anemie, extras);
     return resultShown(pages);
 }
 
-bool walkAsa23(Registry &pages)
+bool walkAsa23(Registry &pages, const WalkExtras &extras)
 {
-    if (!walkToObees(pages, 2))
+    if (!walkToObees(pages, 2, extras))
         return false;
+    next(pages.obees(), extras);
     FrmComorbiditeit &comorbiditeit = pages.comorbiditeit();
     if (!becomesActive(comorbiditeit))
         return false;
@@ -106,19 +214,19 @@ bool walkAsa23(Registry &pages)
     choose(comorbiditeit.OptInsuline, 1);
     choose(comorbiditeit.OptNierlijden, 1);
     choose(comorbiditeit.OptLonglijden, 1);
-    next(comorbiditeit);
+    next(comorbiditeit, extras);
     FrmGeneesmiddelen &geneesmiddelen = pages.geneesmiddelen();
     if (!becomesActive(geneesmiddelen))
         return false;
     click(geneesmiddelen.ChkDiuretica);
     click(geneesmiddelen.ChkDigitalis);
     click(geneesmiddelen.ChkCorticoiden);
-    next(geneesmiddelen);
+    next(geneesmiddelen, extras);
     FrmAnesthesie &anesthesie = pages.anesthesie();
     if (!becomesActive(anesthesie))
         return false;
     choose(anesthesie.OptAnesthesie, 0);
-    next(anesthesie);
+    next(anesthesie, extras);
     return resultShown(pages);
 }
 

@@ -4,6 +4,8 @@
 
 #include "app/platform.h"
 
+#include <vector>
+
 class QWidget;
 class Registry;
 
@@ -22,10 +24,19 @@ public:
     int ends = 0;
 };
 
+// What a walk does besides answering the pages.
+struct WalkExtras {
+    // Opens every reference popup of pages 2 and 3 and its detailed window, and computes a
+    // BMI in the calculator of page 4, each put away again, as a clinician looking things up.
+    bool popups = false;
+    // When set, gets the milliseconds from each Next click to the next page painted.
+    std::vector<double> *pageChangeMs = nullptr;
+};
+
 // Pages 1 to 4, then the page that follows on the patient's path, then the result page.
 // Each returns whether the result page came up with a recommendation.
-bool walkAsa1(Registry &pages);
-bool walkAsa23(Registry &pages);
+bool walkAsa1(Registry &pages, const WalkExtras &extras = {});
+bool walkAsa23(Registry &pages, const WalkExtras &extras = {});
 
 // "DEBUT" on the result page: back to page 1 with every answer cleared.
 bool startAgain(Registry &pages);

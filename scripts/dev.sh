@@ -27,6 +27,7 @@ packages=(
     cups cups-client cups-bsd printer-driver-cups-pdf   # a private scheduler in the print test
     clang libclang-rt-dev                  # the BMI fuzz target: libFuzzer and the sanitizer runtimes
     libbenchmark-dev libx11-dev            # the benchmarks; the start-up watch (mapwatch)
+    libxdamage-dev                         # mapwatch: the first painted frame
 )
 # Only for the checks before the suite (scripts/checks.sh); `dev.sh test` installs them too.
 check_packages=(

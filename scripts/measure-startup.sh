@@ -1,21 +1,36 @@
 #!/usr/bin/env bash
-# Start-up measure: the time from launch to the first page mapped on an X display, and the
-# peak memory, of the program against a minimal Qt Widgets program built in the same tree
-# (an empty window with the same title and size), as ratios of the medians of several runs.
+# Start-up and memory measure of the program against two floors built in the same tree: an
+# empty Qt window with the same title and size, and the same window with one line of text
+# (the least that any window drawing text pays). Times from launch to the first page mapped
+# and to its first painted content, and peak memory, as medians of interleaved runs and as
+# ratios to each floor; then a day of patients (100 passes through both paths with every
+# popup and the calculator) with its memory against the first pass and the empty window.
 #   scripts/measure-startup.sh [BUILD_DIR [RUNS]]     defaults: build, 11
 # The last line sums it up in one line.
-# Needs Xvfb and a build with the targets examens-preoperatifs, startup-floor and mapwatch
-# (benchmarks/); starts a display of its own and leaves nothing running.
+# Needs Xvfb, dbus-run-session and a build with the targets examens-preoperatifs,
+# startup-floor, mapwatch and bench_examens (benchmarks/); starts a display and a session
+# bus of its own and leaves nothing running. XVFB_FIRST_DISPLAY=N keeps to displays N..N+9.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "${1:-$here/build}" && pwd)
 runs=${2:-11}
 
+# A desktop session has a session bus, and Qt's accessibility bridge asks it at start;
+# without one the bridge would launch a bus of its own and charge that to the program.
+if [ -z "${MEASURE_STARTUP_BUS:-}" ]; then
+    command -v dbus-run-session >/dev/null \
+        || { echo "measure-startup: dbus-run-session is missing (dbus-daemon)" >&2; exit 2; }
+    # The bus daemon's notice that it may not raise its file limit is no fault here.
+    MEASURE_STARTUP_BUS=private exec dbus-run-session -- bash "${BASH_SOURCE[0]}" "$build" "$runs" \
+        2> >(grep -v 'Failed to set fd limit' >&2)
+fi
+
 program=$build/app/examens-preoperatifs
 floor=$build/benchmarks/startup-floor
 mapwatch=$build/benchmarks/mapwatch
-for binary in "$program" "$floor" "$mapwatch"; do
+bench=$build/benchmarks/bench_examens
+for binary in "$program" "$floor" "$mapwatch" "$bench"; do
     [ -x "$binary" ] || { echo "measure-startup: $binary is not built" >&2; exit 2; }
 done
 command -v Xvfb >/dev/null || { echo "measure-startup: Xvfb is missing (xvfb)" >&2; exit 2; }
@@ -29,21 +44,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of its own, on the first free number, without a window manager: the first page
-# is mapped as soon as the program maps it.
+# A display of its own without a window manager: the first page is mapped as soon as the
+# program maps it.
 start_private_xvfb "$work" || { echo "measure-startup: Xvfb did not start" >&2; exit 2; }
 export DISPLAY=$display
 # As in a desktop session; without it Qt complains and makes a folder of its own.
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# One run: "<ms to first map> <peak KiB>" appended to the file of its kind. The program gets
-# 300 ms after the map to paint its first frame, which the peak memory then includes.
+# One run: "<ms to map> <ms to first paint> <peak KiB>" appended to the file of its kind.
+# The program gets 300 ms after its first paint, which the peak memory then includes.
 measure() {
     local name=$1
     shift
     "$mapwatch" --settle 300 -- "$@" >>"$work/$name" 2>>"$work/stderr" \
-        || { echo "measure-startup: no window from $*" >&2; cat "$work/stderr" >&2; exit 1; }
+        || { echo "measure-startup: no painted window from $*" >&2; cat "$work/stderr" >&2; exit 1; }
 }
 
 median() { # column $2 of file $1
@@ -62,19 +77,50 @@ for _ in $(seq "$runs"); do
 done
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-p_ms=$(median "$work/program" 1); p_kib=$(median "$work/program" 2)
-f_ms=$(median "$work/floor" 1); f_kib=$(median "$work/floor" 2)
-t_ms=$(median "$work/text" 1); t_kib=$(median "$work/text" 2)
+for kind in program floor text; do
+    declare "${kind}_map=$(median "$work/$kind" 1)"
+    declare "${kind}_paint=$(median "$work/$kind" 2)"
+    declare "${kind}_kib=$(median "$work/$kind" 3)"
+done
 
-echo "Start-up to the first page mapped (Xvfb, no window manager), medians of $runs runs:"
-printf '  %-34s %9s %14s\n' "" "time" "peak memory"
-printf '  %-34s %6s ms %10s KiB\n' "program" "$p_ms" "$p_kib" \
-    "floor: empty window, same title" "$f_ms" "$f_kib" \
-    "floor with one line of text" "$t_ms" "$t_kib"
-printf '  %-34s %9s %14s\n' "ratio program / floor (aim 1.15)" \
-    "$(ratio "$p_ms" "$f_ms")" "$(ratio "$p_kib" "$f_kib")"
-printf '  %-34s %9s %14s\n' "ratio program / floor with text" \
-    "$(ratio "$p_ms" "$t_ms")" "$(ratio "$p_kib" "$t_kib")"
-# One line for the checks: the figures that the aim is about.
-printf '%s ms to the first page, %s x the empty window'\''s time (aim 1.15), %s x its memory\n' \
-    "$p_ms" "$(ratio "$p_ms" "$f_ms")" "$(ratio "$p_kib" "$f_kib")"
+echo "Start-up on Xvfb (no window manager, private session bus), medians of $runs runs:"
+row() { printf '  %-32s %10s %12s %14s\n' "$@"; }
+row "" "first map" "first paint" "peak memory"
+row "program" "$program_map ms" "$program_paint ms" "$program_kib KiB"
+row "floor: empty window" "$floor_map ms" "$floor_paint ms" "$floor_kib KiB"
+row "floor: one line of text" "$text_map ms" "$text_paint ms" "$text_kib KiB"
+row "program / empty window" "$(ratio "$program_map" "$floor_map")" \
+    "$(ratio "$program_paint" "$floor_paint")" "$(ratio "$program_kib" "$floor_kib")"
+row "program / one line of text" "$(ratio "$program_map" "$text_map")" \
+    "$(ratio "$program_paint" "$text_paint")" "$(ratio "$program_kib" "$text_kib")"
+
+# The day of patients on the same display: peak memory after each tenth of the passes, and
+# the time from each Next to the next page painted.
+echo
+QT_QPA_PLATFORM=xcb "$bench" --benchmark_filter=DayOfPatients --benchmark_format=json >"$work/day.json" \
+    2>"$work/day.stderr" || { cat "$work/day.stderr" >&2; exit 1; }
+counter() { # the value of one counter of the day's run, to one decimal
+    sed -n "s/^ *\"$1\": \([0-9.e+-]*\),\{0,1\}$/\1/p" "$work/day.json" \
+        | awk 'NR == 1 { v = sprintf("%.1f", $1); sub(/\.0$/, "", v); print v }'
+}
+first=$(counter peak_kib_pass_1)
+last=$(counter peak_kib_pass_100)
+echo "A day of patients (100 passes through both paths, every popup and the calculator):"
+printf '  peak memory after pass     '
+for pass in 1 10 20 30 40 50 60 70 80 90 100; do printf ' %6s' "$pass"; done
+printf '\n  ratio to the first pass    '
+for pass in 1 10 20 30 40 50 60 70 80 90 100; do
+    printf ' %6s' "$(ratio "$(counter "peak_kib_pass_$pass")" "$first")"
+done
+printf '\n  ratio to the empty window  '
+for pass in 1 10 20 30 40 50 60 70 80 90 100; do
+    printf ' %6s' "$(ratio "$(counter "peak_kib_pass_$pass")" "$floor_kib")"
+done
+echo
+printf '  first pass %s KiB, pass 100 %s KiB, empty window %s KiB\n' "$first" "$last" "$floor_kib"
+printf '  Next to the next page painted: median %s ms, 95th percentile %s ms (%s changes)\n' \
+    "$(counter page_change_ms_p50)" "$(counter page_change_ms_p95)" "$(counter page_changes)"
+# One line for the checks: the figures that the aims are about.
+printf '%s ms to the first paint, %s x the one-label window (aim 1.1); after 100 passes %s x the first pass (aim 1.05), %s x the empty window (aim 1.4)\n' \
+    "$program_paint" "$(ratio "$program_paint" "$text_paint")" "$(ratio "$last" "$first")" \
+    "$(ratio "$last" "$floor_kib")"
