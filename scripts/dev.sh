@@ -28,6 +28,7 @@ packages=(
     clang libclang-rt-dev                  # the BMI fuzz target: libFuzzer and the sanitizer runtimes
     libbenchmark-dev libx11-dev            # the benchmarks; the start-up watch (mapwatch)
     libxdamage-dev                         # mapwatch: the first painted frame
+    imagemagick                            # tools/compare-screenshots.sh
 )
 # Only for the checks before the suite (scripts/checks.sh); `dev.sh test` installs them too.
 check_packages=(
