@@ -19,7 +19,7 @@ FrmObees::FrmObees()
                 Arrows::NextAndPrevious)
 {
     OptObees = codedOptionGroup(Frame1, QStringLiteral("OptObees"), opties, OptieGroep::Obees, obees);
-    CmdCalc = pictureButton(Frame1, QStringLiteral(":/pictures/calculator.svg"), QSize(32, 22),
+    CmdCalc = pictureButton(Frame1, Picture::Calculator, QSize(32, 22),
                             twipsRect(3735, 1080, 615, 615));
     CmdCalc->setObjectName(QStringLiteral("CmdCalc"));
     CmdCalc->setAccessibleName(QStringLiteral("Calculateur BMI"));

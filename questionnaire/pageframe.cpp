@@ -19,13 +19,16 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionGroupBox>
 #include <QStylePainter>
+#include <qdrawutil.h>
+
+#include <algorithm>
 
 PageFrame &paginaVenster(Pagina pagina)
 {
@@ -64,22 +67,55 @@ protected:
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 };
+
+
+// Fusion reads its group-box frame from a PNG file at the first paint, which loads every
+// image plugin and their libraries; the page's frame is drawn from the same picture
+// compiled in, as Fusion draws it, and the rest of the group box by the style.
+class PageGroupBox final : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (style()->name() != QLatin1String("fusion")) {
+            QGroupBox::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        // As Fusion: the frame starts below the title, 3 pixels under its line.
+        constexpr int fusionTopMargin = 3;
+        const int titleHeight = title().isEmpty() && !isCheckable()
+                                    ? 0
+                                    : std::max(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight),
+                                               option.fontMetrics.height());
+        const QRect frame =
+            style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this)
+                .adjusted(0, titleHeight + fusionTopMargin, 0, 0);
+        qDrawBorderPixmap(&painter, frame, QMargins(6, 6, 6, 6), groupBoxFramePixmap());
+        option.subControls &= ~QStyle::SC_GroupBoxFrame;
+        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    }
+};
 } // namespace
 
-QPushButton *pictureButton(QWidget *parent, const QString &resource, QSize pictureSize,
+QPushButton *pictureButton(QWidget *parent, Picture picture, QSize pictureSize,
                            const QRect &geometry)
 {
     auto *const button = new PictureButton(parent);
     button->setGeometry(geometry);
-    button->setIcon(QIcon(resource));
+    button->setIcon(pictureIcon(picture));
     button->setIconSize(pictureSize);
     return button;
 }
 
-static QPushButton *arrowButton(QWidget *frame, const QString &resource, int left)
+static QPushButton *arrowButton(QWidget *frame, Picture picture, int left)
 {
     QPushButton *const button =
-        pictureButton(frame, resource, QSize(80, 40), twipsRect(left, 5040, 1215, 615));
+        pictureButton(frame, picture, QSize(80, 40), twipsRect(left, 5040, 1215, 615));
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, QColor(224, 224, 224));
     button->setPalette(palette);
@@ -91,7 +127,7 @@ PageFrame::PageFrame(const QString &frameCaption, const QString &question, Arrow
     setWindowTitle(QStringLiteral("Examens préopératifs"));
     resize(twipsSize(8085, 6030));
 
-    Frame1 = new QGroupBox(frameCaption, this);
+    Frame1 = new PageGroupBox(frameCaption, this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsRect(120, 120, 7815, 5775));
 
@@ -103,14 +139,14 @@ PageFrame::PageFrame(const QString &frameCaption, const QString &question, Arrow
     Label1->setFont(msSansSerif(9.75, true));
 
     if (arrows != Arrows::None) {
-        CmdVolgende = arrowButton(Frame1, QStringLiteral(":/pictures/next.svg"), 6480);
+        CmdVolgende = arrowButton(Frame1, Picture::Next, 6480);
         CmdVolgende->setObjectName(QStringLiteral("CmdVolgende"));
         CmdVolgende->setAccessibleName(QStringLiteral("Suivant"));
         connect(CmdVolgende, &QPushButton::clicked, this, &PageFrame::volgendeClicked);
         CmdVolgende->setFocus();
     }
     if (arrows == Arrows::NextAndPrevious) {
-        CmdVorige = arrowButton(Frame1, QStringLiteral(":/pictures/previous.svg"), 120);
+        CmdVorige = arrowButton(Frame1, Picture::Previous, 120);
         CmdVorige->setObjectName(QStringLiteral("CmdVorige"));
         CmdVorige->setAccessibleName(QStringLiteral("Précédent"));
         connect(CmdVorige, &QPushButton::clicked, this, &PageFrame::vorigeClicked);

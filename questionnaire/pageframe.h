@@ -4,6 +4,7 @@
 // the carrying of the maximised state from page to page, activation and closing.
 
 #include "questionnaire/flow.h"
+#include "resources/pictures.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -58,6 +59,6 @@ private:
 // The page window of `pagina`, from the registry.
 PageFrame &paginaVenster(Pagina pagina);
 
-// A push button that shows a picture of the program's resources, centred, with no text.
-QPushButton *pictureButton(QWidget *parent, const QString &resource, QSize pictureSize,
+// A push button that shows one of the program's pictures, centred, with no text.
+QPushButton *pictureButton(QWidget *parent, Picture picture, QSize pictureSize,
                            const QRect &geometry);

@@ -48,7 +48,7 @@ FrmOnderzoeken::FrmOnderzoeken()
     connect(CmdStart, &QPushButton::clicked, this, &FrmOnderzoeken::cmdStartClicked);
 
     // On the page itself, over the frame, left of "DEBUT" and level with it.
-    CmdPrint = pictureButton(this, QStringLiteral(":/pictures/printer.svg"), QSize(51, 38),
+    CmdPrint = pictureButton(this, Picture::Printer, QSize(51, 38),
                              twipsRect(5520, 5160, 855, 615));
     CmdPrint->setObjectName(QStringLiteral("CmdPrint"));
     CmdPrint->setAccessibleName(QStringLiteral("Imprimer"));

@@ -1,0 +1,44 @@
+#include "resources/pictures.h"
+
+#include "resources/pixels.h"
+
+#include <QImage>
+
+namespace {
+
+const baked::Pixels *pixelsOf(Picture picture)
+{
+    switch (picture) {
+    case Picture::Next: return baked::next;
+    case Picture::Previous: return baked::previous;
+    case Picture::Calculator: return baked::calculator;
+    case Picture::Printer: return baked::printer;
+    }
+    Q_UNREACHABLE();
+}
+
+QPixmap pixmapOf(const baked::Pixels &pixels)
+{
+    // The image only borrows the compiled-in pixels; the pixmap takes a copy of its own.
+    const QImage image(reinterpret_cast<const uchar *>(pixels.data), pixels.width, pixels.height,
+                       pixels.width * 4, static_cast<QImage::Format>(pixels.format));
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(pixels.scale);
+    return pixmap;
+}
+
+} // namespace
+
+QIcon pictureIcon(Picture picture)
+{
+    QIcon icon;
+    const baked::Pixels *const pixels = pixelsOf(picture);
+    for (int i = 0; i < 2; ++i)
+        icon.addPixmap(pixmapOf(pixels[i]));
+    return icon;
+}
+
+QPixmap groupBoxFramePixmap()
+{
+    return pixmapOf(baked::groupBoxFrame);
+}

@@ -1,0 +1,54 @@
+// Showing the pages reads no picture file: no image plugin, no SVG library and none of the
+// image libraries that the plugins bring is loaded into the process.
+#include "app/fonts.h"
+#include "benchmarks/walk.h"
+#include "questionnaire/registry.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+
+class TstLightStart final : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void everyPageWithoutImageLibraries();
+};
+
+namespace {
+// The shared objects mapped into this process.
+QStringList loadedLibraries()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList libraries;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const qsizetype path = line.indexOf('/');
+        if (path >= 0 && line.contains(".so"))
+            libraries << QString::fromLocal8Bit(line.mid(path));
+    }
+    libraries.removeDuplicates();
+    return libraries;
+}
+} // namespace
+
+void TstLightStart::everyPageWithoutImageLibraries()
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    installFontSubstitutes();
+    QApplication::setFont(msSansSerif(8.25));
+    SilentPlatform platform;
+    Registry pages(platform);
+    // Both paths, so that every page, each picture and each frame is painted at least once.
+    QVERIFY(walkAsa1(pages) && startAgain(pages) && walkAsa23(pages) && startAgain(pages));
+
+    const QStringList libraries = loadedLibraries();
+    QVERIFY(!libraries.isEmpty());
+    for (const QString &library : libraries) {
+        for (const char *unwanted : {"/imageformats/", "/iconengines/", "libQt6Svg", "libjpeg"})
+            QVERIFY2(!library.contains(QLatin1String(unwanted)), qPrintable(library));
+    }
+}
+
+QTEST_MAIN(TstLightStart)
+#include "tst_lightstart.moc"
