@@ -1,5 +1,7 @@
+#include "app/accessibility.h"
 #include "app/fonts.h"
 #include "app/platform.h"
+#include "app/vertaling.h"
 #include "questionnaire/frmleeftijd.h"
 #include "questionnaire/registry.h"
 
@@ -11,6 +13,8 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
     installFontSubstitutes();
     QApplication::setFont(msSansSerif(8.25)); // the windows' default font
+    laadQtVertalingen(app);
+    installAccessibility();
 
     DesktopPlatform platform;
     Registry registry(platform);

@@ -3,6 +3,7 @@
 #include "app/fonts.h"
 #include "app/keyboard.h"
 #include "app/platform.h"
+#include "app/scherm.h"
 #include "bmi/bmicomputation.h"
 #include "questionnaire/registry.h"
 #include "questionnaire/twips.h"
@@ -77,6 +78,7 @@ FrmCalc::FrmCalc(QWidget *parent)
     setTabOrder(TxtLengte, CmdBereken);
     setTabOrder(CmdBereken, TxtBMI);
     TxtGewicht->setFocus();
+    pasBijschriftenIn(*this);
 }
 
 void FrmCalc::toon(QPointer<FrmCalc> &open, QWidget &opener)
@@ -100,10 +102,8 @@ void FrmCalc::toon(QPointer<FrmCalc> &open, QWidget &opener)
 void FrmCalc::showCentredOn(QScreen *screen)
 {
     // Centre the client area, as the pages do: the frame is known only once shown.
-    setScreen(screen);
-    QRect place(QPoint(), size());
-    place.moveCenter(screen->availableGeometry().center());
-    setGeometry(place);
+    plaatsOp(*this, *screen);
+    setAttribute(Qt::WA_KeyboardFocusChange); // the focus shown from the first moment
     show();
     activateWindow();
 }
@@ -136,6 +136,14 @@ void FrmCalc::keyPressEvent(QKeyEvent *event)
 {
     // Enter presses the button when it has the focus, as on the pages; in a box it does
     // nothing, since the button is no default button.
-    if (!pressFocusedButtonOnEnter(*this, *event))
-        QWidget::keyPressEvent(event);
+    if (pressFocusedButtonOnEnter(*this, *event))
+        return;
+    // Escape closes the calculator, as it puts a popup away, and hands the focus back to
+    // the page: a keyboard user needs no window manager to get there.
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        activeerZichtbarePagina();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -20,6 +20,7 @@ FrmAsa::FrmAsa()
 {
     OptAsa = codedOptionGroup(Frame1, QStringLiteral("OptAsa"), opties, OptieGroep::Asa, asa);
     CmdInfo = infoButton(Frame1);
+    CmdInfo->setAccessibleName(QStringLiteral("Aide : classes ASA"));
     connect(CmdInfo, &QPushButton::clicked, this, &FrmAsa::cmdInfoClicked);
     setTabOrder({OptAsa->button(0), OptAsa->button(1), OptAsa->button(2), OptAsa->button(3),
                  CmdInfo});

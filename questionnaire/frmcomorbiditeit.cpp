@@ -3,6 +3,7 @@
 #include "questionnaire/optiongroup.h"
 #include "questionnaire/twips.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 
@@ -122,6 +123,10 @@ void FrmComorbiditeit::maakSubopties()
 void FrmComorbiditeit::koppel(QCheckBox *box, Field field, QButtonGroup *group,
                               std::initializer_list<Field> details)
 {
+    // A screen reader tells the box with each of its sub-options.
+    const auto subopties = group->buttons();
+    for (QAbstractButton *suboptie : subopties)
+        suboptie->setAccessibleDescription(box->text());
     connect(box, &QCheckBox::toggled, this,
             [this, field, group, fields = std::vector<Field>(details)](bool checked) {
                 if (checked) {

@@ -22,6 +22,7 @@ FrmHeelkunde::FrmHeelkunde()
     OptHeelkunde = codedOptionGroup(Frame1, QStringLiteral("OptHeelkunde"), opties,
                                     OptieGroep::Heelkunde, heelkunde);
     CmdInfo = infoButton(Frame1);
+    CmdInfo->setAccessibleName(QStringLiteral("Aide : degrés de chirurgie"));
     connect(CmdInfo, &QPushButton::clicked, this, &FrmHeelkunde::cmdInfoClicked);
     setTabOrder({OptHeelkunde->button(0), OptHeelkunde->button(1), OptHeelkunde->button(2),
                  OptHeelkunde->button(3), OptHeelkunde->button(4), CmdInfo});

@@ -4,6 +4,7 @@
 #include "app/fonts.h"
 #include "app/keyboard.h"
 #include "app/platform.h"
+#include "app/scherm.h"
 #include "questionnaire/frmanemie.h"
 #include "questionnaire/frmanesthesie.h"
 #include "questionnaire/frmasa.h"
@@ -164,15 +165,15 @@ void PageFrame::toon()
 {
     if (!m_getoond) {
         m_getoond = true;
-        // The frame's size is known only once the window is shown: centre the client area.
-        QRect place(QPoint(), size());
-        place.moveCenter(screen()->availableGeometry().center());
-        setGeometry(place);
+        // On the screen the user works on, the client area centred; the frame's size is
+        // known only once the window is shown.
+        plaatsOp(*this, *werkScherm());
     }
     // The page appears in the state that maximaal holds, also where the window system
     // never activates it; a page hidden while maximised must not be mapped maximised and
     // restored only afterwards (Wayland then keeps the full-screen size).
     pasVensterstandToe();
+    setAttribute(Qt::WA_KeyboardFocusChange); // the focus shown from the first moment
     show();
     activateWindow();
 }

@@ -1,6 +1,7 @@
 #include "questionnaire/registry.h"
 
 #include "app/activation.h"
+#include "app/fonts.h"
 #include "questionnaire/frmanemie.h"
 #include "questionnaire/frmanesthesie.h"
 #include "questionnaire/frmasa.h"
@@ -44,8 +45,10 @@ Registry &Registry::current()
 
 template <typename Page> Page &Registry::page(std::unique_ptr<Page> &slot)
 {
-    if (!slot)
+    if (!slot) {
         slot = std::make_unique<Page>();
+        pasBijschriftenIn(*slot); // captions that the face there makes too wide, condensed
+    }
     return *slot;
 }
 

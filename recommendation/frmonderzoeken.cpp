@@ -39,6 +39,8 @@ FrmOnderzoeken::FrmOnderzoeken()
     LblOnderzoeken->setWordWrap(true);
     LblOnderzoeken->setTextFormat(Qt::PlainText);
     LblOnderzoeken->setFont(msSansSerif(9.75));
+    // Readable line by line from the keyboard, after the two buttons (whose order stays).
+    LblOnderzoeken->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
 
     CmdStart = new QPushButton(QStringLiteral("DEBUT"), Frame1);
     CmdStart->setObjectName(QStringLiteral("CmdStart"));
@@ -55,6 +57,7 @@ FrmOnderzoeken::FrmOnderzoeken()
     connect(CmdPrint, &QPushButton::clicked, this, &FrmOnderzoeken::cmdPrintClicked);
 
     QWidget::setTabOrder(CmdStart, CmdPrint);
+    QWidget::setTabOrder(CmdPrint, LblOnderzoeken);
     CmdStart->setFocus();
 }
 
@@ -102,6 +105,8 @@ void FrmOnderzoeken::toonOnderzoeken(const std::string &tekst)
 {
     onderzoeken = QString::fromStdString(tekst);
     LblOnderzoeken->setText(onderzoeken);
+    // The focus lands on "DEBUT" when the page opens: a screen reader tells the result with it.
+    CmdStart->setAccessibleDescription(onderzoeken);
 }
 
 // "DEBUT" sits where Next was and takes the focus: the second click of a double click on

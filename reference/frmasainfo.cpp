@@ -17,6 +17,7 @@ static constexpr Cel cellen[] = {
 FrmAsaInfo::FrmAsaInfo()
     : ReferencePopup(QStringLiteral("FrmAsaInfo"), QSize(5775, 3375))
 {
+    setAccessibleName(QStringLiteral("Classes ASA"));
     ReferencePopup::cellen(::cellen);
     CmdUitgebreid = uitgebreidKnop(QStringLiteral("liste détaillee des exemples"), 480, 2760,
                                    4815, 495);

@@ -50,5 +50,6 @@ static constexpr Cel cellen[] = {
 FrmAsaUitgebreid::FrmAsaUitgebreid()
     : ReferencePopup(QStringLiteral("FrmAsaUitgebreid"), QSize(11175, 4935))
 {
+    setAccessibleName(QStringLiteral("Exemples des classes ASA 2 et 3"));
     ReferencePopup::cellen(::cellen);
 }

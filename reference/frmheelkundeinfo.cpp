@@ -17,6 +17,7 @@ static constexpr Cel cellen[] = {
 FrmHeelkundeInfo::FrmHeelkundeInfo()
     : ReferencePopup(QStringLiteral("FrmHeelkundeInfo"), QSize(5775, 2880))
 {
+    setAccessibleName(QStringLiteral("Degrés de chirurgie"));
     ReferencePopup::cellen(::cellen);
     CmdUitgebreid = uitgebreidKnop(QStringLiteral("liste détaillée des exemples"), 480, 2280,
                                    4815, 495);

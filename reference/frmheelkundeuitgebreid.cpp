@@ -20,6 +20,7 @@ static constexpr Cel cellen[] = {
 FrmHeelkundeUitgebreid::FrmHeelkundeUitgebreid()
     : ReferencePopup(QStringLiteral("FrmHeelkundeUitgebreid"), QSize(13110, 7935))
 {
+    setAccessibleName(QStringLiteral("Exemples détaillés des degrés de chirurgie"));
     ReferencePopup::cellen(::cellen);
     LblMinor = cel("LblMinor");
     LblIntermediate = cel("LblIntermediate");

@@ -3,6 +3,7 @@
 #include "app/activation.h"
 #include "app/fonts.h"
 #include "app/keyboard.h"
+#include "app/scherm.h"
 #include "questionnaire/pageframe.h"
 #include "questionnaire/registry.h"
 #include "questionnaire/twips.h"
@@ -11,15 +12,62 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 
-static QColor lichtgrijs()
+namespace {
+// The cells and the button of the popups stand on a fixed light grey; their texts and lines
+// are drawn in a fixed black on it (a contrast of 15.9 to 1), whatever the theme's colours.
+// The window around them follows the theme.
+//
+// The fixed colours are given to these two classes once for the whole program, so every
+// cell and button of every opening shares one palette (and the style's cached drawings of
+// it) instead of a palette of its own.
+class RasterCel final : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+};
+
+class RasterKnop final : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+};
+
+// The style's own light palette, with the fixed colours in the roles that `achtergrond` and
+// `voorgrond` name, so that nothing of these controls changes with a dark theme: the
+// button's bevel and outline come from that palette too.
+QPalette vastePalet(QPalette::ColorRole achtergrond, QPalette::ColorRole voorgrond)
+{
+    QPalette palet = QApplication::style()->standardPalette();
+    palet.setColor(achtergrond, vasteAchtergrond());
+    palet.setColor(voorgrond, vasteTekst());
+    // Every role is given: nothing is left to be taken from the window, and the widgets of
+    // these classes share this palette as it is.
+    palet.setResolveMask(0);
+    return palet;
+}
+
+void installeerVasteKleuren()
+{
+    if (QApplication::palette("RasterCel").color(QPalette::Window) != vasteAchtergrond())
+        QApplication::setPalette(vastePalet(QPalette::Window, QPalette::WindowText), "RasterCel");
+    if (QApplication::palette("RasterKnop").color(QPalette::Button) != vasteAchtergrond())
+        QApplication::setPalette(vastePalet(QPalette::Button, QPalette::ButtonText), "RasterKnop");
+}
+} // namespace
+
+QColor vasteAchtergrond()
 {
     return QColor(224, 224, 224);
 }
 
-static constexpr int smalsteTekst = 85; // percent: narrower would no longer read as the face
+QColor vasteTekst()
+{
+    return QColor(Qt::black);
+}
 
 // Whether the label's text, wrapped, lies whole within the label's border.
 static bool tekstPastInCel(const QLabel *label)
@@ -40,6 +88,7 @@ ReferencePopup::ReferencePopup(const QString &naam, QSize clientTwips)
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsSize(clientTwips.width(), clientTwips.height()));
+    installeerVasteKleuren();
 
     // The dismissal: any other window of this program becoming active closes the popup.
     ActivationTracker &activation = registry().activation();
@@ -53,16 +102,11 @@ ReferencePopup::ReferencePopup(const QString &naam, QSize clientTwips)
 
 void ReferencePopup::toon(const QWidget &opener)
 {
-    const QRect scherm = opener.screen()->availableGeometry();
-    setScreen(opener.screen());
-    QRect plaats(QPoint(), size());
-    plaats.moveCenter(scherm.center());
-    // A window larger than the screen keeps its top left corner on it, so that what it
-    // shows starts where the user can read it.
-    plaats.moveTopLeft(QPoint(std::max(plaats.left(), scherm.left()),
-                              std::max(plaats.top(), scherm.top())));
-    move(plaats.topLeft());
     pasTekstenIn();
+    // On a screen smaller than the popup, the popup takes the screen and its grid scrolls.
+    plaatsOp(*this, *opener.screen());
+    // The focus is shown from the first moment, not only after a first Tab.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     show();
     activateWindow();
 }
@@ -70,16 +114,13 @@ void ReferencePopup::toon(const QWidget &opener)
 void ReferencePopup::cellen(std::span<const Cel> tabel)
 {
     for (const Cel &cel : tabel) {
-        auto *const label = new QLabel(QString::fromUtf8(cel.tekst), this);
+        auto *const label = new RasterCel(QString::fromUtf8(cel.tekst), this);
         label->setObjectName(QString::fromLatin1(cel.naam));
         label->setGeometry(twipsRect(cel.left, cel.top, cel.width, cel.height));
         label->setTextFormat(Qt::PlainText);
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
         label->setAutoFillBackground(true);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, lichtgrijs());
-        label->setPalette(palette);
         label->setFont(msSansSerif(cel.punten, cel.gewicht == Cel::Gewicht::Vet));
         label->setAlignment((cel.uitlijning == Cel::Uitlijning::Gecentreerd ? Qt::AlignHCenter
                                                                             : Qt::AlignLeft)
@@ -93,15 +134,23 @@ void ReferencePopup::cellen(std::span<const Cel> tabel)
 }
 
 // The faces that stand in for "MS Sans Serif" run wider than it. Where a text would not fit
-// its cell, the window's texts are condensed just enough, keeping face, size and weight.
+// its cell, the window's texts are condensed just enough, keeping face and weight (and the
+// size, unless condensing alone is not enough).
 void ReferencePopup::pasTekstenIn()
 {
     const QList<QLabel *> labels = findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
-    for (int breedte = 100; breedte >= smalsteTekst; --breedte) {
-        for (QLabel *label : labels) {
-            QFont font = label->font();
-            font.setStretch(breedte);
-            label->setFont(font);
+    if (std::all_of(labels.cbegin(), labels.cend(), tekstPastInCel))
+        return;
+    // One step for every cell, so that the grid keeps one look.
+    QList<QFont> fonts;
+    for (const QLabel *label : labels)
+        fonts.append(label->font());
+    for (int stap = 1;; ++stap) {
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            if (const std::optional<QFont> font = versmald(fonts.at(i), stap))
+                labels.at(i)->setFont(*font);
+            else
+                return; // as small as it goes
         }
         if (std::all_of(labels.cbegin(), labels.cend(), tekstPastInCel))
             return;
@@ -119,13 +168,10 @@ QLabel *ReferencePopup::cel(const char *naam) const
 QPushButton *ReferencePopup::uitgebreidKnop(const QString &tekst, int left, int top, int width,
                                             int height)
 {
-    auto *const knop = new QPushButton(tekst, this);
+    auto *const knop = new RasterKnop(tekst, this);
     knop->setObjectName(QStringLiteral("CmdUitgebreid"));
     knop->setGeometry(twipsRect(left, top, width, height));
     knop->setFont(msSansSerif(9.75));
-    QPalette palette = knop->palette();
-    palette.setColor(QPalette::Button, lichtgrijs());
-    knop->setPalette(palette);
     knop->setFocus();
     return knop;
 }
@@ -138,19 +184,10 @@ void ReferencePopup::keyPressEvent(QKeyEvent *event)
     // behind it becomes the active window again.
     if (event->key() == Qt::Key_Escape) {
         close();
-        activateVisiblePage();
+        activeerZichtbarePagina();
         return;
     }
     QWidget::keyPressEvent(event);
 }
 
-void ReferencePopup::activateVisiblePage()
-{
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (qobject_cast<PageFrame *>(window) && window->isVisible()) {
-            window->activateWindow();
-            return;
-        }
-    }
-}
+#include "referencepopup.moc"

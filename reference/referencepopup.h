@@ -5,6 +5,7 @@
 // as another window of this program becomes the active one, so every opening is fresh.
 // Leaving for another program is no activation, so it leaves a popup open.
 
+#include <QColor>
 #include <QPushButton>
 #include <QSize>
 #include <QWidget>
@@ -12,6 +13,11 @@
 #include <span>
 
 class QLabel;
+
+// The fixed colours of the popups' cells and buttons: a light grey, and the black of their
+// texts and lines on it.
+QColor vasteAchtergrond();
+QColor vasteTekst();
 
 // One cell of a popup's grid, as the layout tables give it.
 struct Cel {
@@ -48,7 +54,6 @@ protected:
 
 private:
     void pasTekstenIn();
-    void activateVisiblePage();
 };
 
 // Opens a fresh popup of the kind `Popup`. The popup is a top-level window without parent

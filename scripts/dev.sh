@@ -23,6 +23,7 @@ packages=(
     qt6-base-dev libgl-dev qt6-svg-dev     # Qt Widgets, print support, SVG pictures
     fontconfig                             # fc-cache, to refresh the font cache after installing
     fonts-liberation fonts-dejavu-core     # the nearest faces to the program's fonts
+    qt6-translations-l10n                  # Qt's own texts in French (qtbase_fr)
     poppler-utils                          # pdftotext / pdftoppm, for the print tests
     cups cups-client cups-bsd printer-driver-cups-pdf   # a private scheduler in the print test
     clang libclang-rt-dev                  # the BMI fuzz target: libFuzzer and the sanitizer runtimes

@@ -1,7 +1,11 @@
 // Renders every window of the program to PNG files, offscreen, so that the whole program
 // can be looked at at once: screenshots <folder>
+// On a desktop screen at 96 dpi, in the light palette into <folder>, in a dark palette into
+// <folder>/dark, and at twice the scale into <folder>/2x (a second run of this tool, since
+// the scale is set before the application starts).
 #include "app/fonts.h"
 #include "app/platform.h"
+#include "app/vertaling.h"
 #include "bmi/frmcalc.h"
 #include "questionnaire/frmanemie.h"
 #include "questionnaire/frmanesthesie.h"
@@ -22,6 +26,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -125,18 +132,11 @@ void saveCalculator(FrmObees &page, PicturingPlatform &platform, const QDir &fol
     calculator.close();
     page.hide();
 }
-} // namespace
 
-int main(int argc, char *argv[])
+// The windows in the order of a run, each in a state that shows its controls.
+void saveAll(const QDir &folder)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    installFontSubstitutes();
-    QApplication::setFont(msSansSerif(8.25));
-    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     folder.mkpath(QStringLiteral("."));
-
     PicturingPlatform platform(folder);
     Registry pages(platform);
     // Something chosen on each page, so the controls show their checked look too.
@@ -175,5 +175,76 @@ int main(int argc, char *argv[])
     result.activateWindow();
     result.setWindowState(Qt::WindowNoState);
     save(result, folder, QStringLiteral("8-onderzoeken"));
-    return 0;
+    result.hide();
+}
+
+// A dark theme's palette, as the common dark schemes set it: light text on dark grounds.
+QPalette darkPalette()
+{
+    QPalette dark;
+    const QColor window(53, 53, 53), base(35, 35, 35), text(240, 240, 240);
+    dark.setColor(QPalette::Window, window);
+    dark.setColor(QPalette::WindowText, text);
+    dark.setColor(QPalette::Base, base);
+    dark.setColor(QPalette::AlternateBase, window);
+    dark.setColor(QPalette::ToolTipBase, base);
+    dark.setColor(QPalette::ToolTipText, text);
+    dark.setColor(QPalette::Text, text);
+    dark.setColor(QPalette::Button, window);
+    dark.setColor(QPalette::ButtonText, text);
+    dark.setColor(QPalette::BrightText, Qt::red);
+    dark.setColor(QPalette::Light, window.lighter(150));
+    dark.setColor(QPalette::Midlight, window.lighter(125));
+    dark.setColor(QPalette::Mid, window.darker(120));
+    dark.setColor(QPalette::Dark, window.darker(150));
+    dark.setColor(QPalette::Shadow, Qt::black);
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    dark.setColor(QPalette::Link, QColor(42, 130, 218));
+    dark.setColor(QPalette::PlaceholderText, text.darker(160));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(QPalette::Disabled, role, QColor(127, 127, 127));
+    return dark;
+}
+
+// The offscreen screen as a desktop screen, 1280 x 1024 at 96 dpi (Qt's own offscreen
+// screen is 800 x 600, smaller than the detailed surgery list); at twice the scale, twice
+// as many pixels for the same size.
+QString desktopScreen(const QTemporaryDir &scratch, int scale)
+{
+    const QString path = scratch.filePath(QStringLiteral("screen.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write(QStringLiteral(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, )"
+                              R"("width": %1, "height": %2, "logicalDpi": 96}]})")
+                   .arg(1280 * scale)
+                   .arg(1024 * scale)
+                   .toUtf8());
+    return path;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const bool twiceTheScale = argc > 2 && qstrcmp(argv[2], "--2x") == 0;
+    const QTemporaryDir scratch;
+    const int scale = twiceTheScale ? 2 : 1;
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + desktopScreen(scratch, scale).toLocal8Bit());
+    if (twiceTheScale)
+        qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    installFontSubstitutes();
+    QApplication::setFont(msSansSerif(8.25));
+    laadQtVertalingen(app);
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+
+    saveAll(folder);
+    if (twiceTheScale)
+        return 0;
+    QApplication::setPalette(darkPalette());
+    saveAll(QDir(folder.filePath(QStringLiteral("dark"))));
+    return QProcess::execute(QApplication::applicationFilePath(),
+                             {folder.filePath(QStringLiteral("2x")), QStringLiteral("--2x")});
 }

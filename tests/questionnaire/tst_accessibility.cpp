@@ -49,6 +49,19 @@ template <typename Window> Window *openWindow()
     return nullptr;
 }
 
+// The caption of the check box that a sub-option belongs to; empty for other answers.
+QString subOptionBox(const QAbstractButton *answer)
+{
+    const QString group = answer->objectName().section(QLatin1Char('('), 0, 0);
+    if (group == QStringLiteral("OptInsuline"))
+        return QStringLiteral("diabète");
+    if (group == QStringLiteral("OptNierlijden"))
+        return QStringLiteral("insuffisance rénale");
+    if (group == QStringLiteral("OptLonglijden"))
+        return QStringLiteral("insuffisance pulmonaire");
+    return {};
+}
+
 QString accessibleText(QWidget *widget, QAccessible::Text what)
 {
     QAccessibleInterface *const iface = QAccessible::queryAccessibleInterface(widget);
@@ -96,7 +109,11 @@ void TstAccessibility::answersDescribedByTheirQuestion()
         for (QAbstractButton *answer : answers) {
             if (!answer->isCheckable())
                 continue;
-            QCOMPARE(accessibleText(answer, QAccessible::Description), page->Label1->text());
+            // A sub-option of the comorbidity page is described by its box, the other
+            // answers by the page's question.
+            const QString description = subOptionBox(answer).isEmpty() ? page->Label1->text()
+                                                                      : subOptionBox(answer);
+            QCOMPARE(accessibleText(answer, QAccessible::Description), description);
             QCOMPARE(accessibleText(answer, QAccessible::Name), answer->text());
             ++described;
         }

@@ -1,0 +1,24 @@
+#include "app/accessibility.h"
+
+#include "bmi/frmcalc.h"
+#include "questionnaire/pageframe.h"
+#include "reference/referencepopup.h"
+
+#include <QAccessibleWidget>
+
+static QAccessibleInterface *vensterInterface(const QString &, QObject *object)
+{
+    auto *const widget = qobject_cast<QWidget *>(object);
+    if (!widget || !widget->isWindow())
+        return nullptr;
+    if (qobject_cast<PageFrame *>(widget) || qobject_cast<FrmCalc *>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (qobject_cast<ReferencePopup *>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Dialog);
+    return nullptr;
+}
+
+void installAccessibility()
+{
+    QAccessible::installFactory(vensterInterface);
+}
