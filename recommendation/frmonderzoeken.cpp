@@ -55,6 +55,7 @@ FrmOnderzoeken::FrmOnderzoeken()
     CmdPrint->setObjectName(QStringLiteral("CmdPrint"));
     CmdPrint->setAccessibleName(QStringLiteral("Imprimer"));
     connect(CmdPrint, &QPushButton::clicked, this, &FrmOnderzoeken::cmdPrintClicked);
+    m_printQueue = new PrintQueue(this);
 
     QWidget::setTabOrder(CmdStart, CmdPrint);
     QWidget::setTabOrder(CmdPrint, LblOnderzoeken);
@@ -176,5 +177,5 @@ void FrmOnderzoeken::cmdPrintClicked()
     if (m_printer)
         printRecommendation(*m_printer, onderzoeken);
     else
-        printOnDefaultPrinter(onderzoeken);
+        m_printQueue->print(onderzoeken); // returns at once; the job runs on the queue's thread
 }

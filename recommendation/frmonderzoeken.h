@@ -6,6 +6,7 @@
 
 class PrinterDevice;
 class QLabel;
+class PrintQueue;
 
 // The result page: the recommendation for the patient whom the answers describe, rebuilt
 // from the answers of all pages whenever the page is shown, every time it becomes the
@@ -45,4 +46,5 @@ private:
     PrinterDevice *m_printer = nullptr;
     QElapsedTimer m_getoondSinds;     // since the page was last shown
     bool m_startTeVroeg = false;      // "DEBUT" was pressed within a double click of that
+    PrintQueue *m_printQueue = nullptr;
 };

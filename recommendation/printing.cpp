@@ -1,15 +1,21 @@
 #include "recommendation/printing.h"
 
+#include "recommendation/cupsdestination.h"
+
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
+
+#include <utility>
 
 namespace {
 
 constexpr double twipsPerInch = 1440.0;
 constexpr double centimetresPerInch = 2.54;
+constexpr int pdfDpi = 1200;
+constexpr const char *jobTitle = "Examens préopératifs";
 
 QFont printFont(double points)
 {
@@ -21,89 +27,94 @@ QFont printFont(double points)
 
 } // namespace
 
-QtPrinterDevice::QtPrinterDevice(QPrinter &printer)
-    : m_printer(printer)
+PdfPrinterDevice::PdfPrinterDevice(const QPageSize &paper, Send send)
+    : m_paper(paper)
+    , m_send(std::move(send))
     , m_unitsPerInch(twipsPerInch) // a printer's scale mode until it is set
 {
-    m_printer.setFullPage(true);
 }
 
-bool QtPrinterDevice::setFontSize(double points)
+bool PdfPrinterDevice::setFontSize(double points)
 {
-    if (!m_printer.isValid() || points <= 0.0)
+    if (points <= 0.0)
         return false;
     m_points = points;
     return true;
 }
 
-bool QtPrinterDevice::setScaleModeCentimetres()
+bool PdfPrinterDevice::setScaleModeCentimetres()
 {
-    if (!m_printer.isValid())
-        return false;
     m_unitsPerInch = centimetresPerInch;
     return true;
 }
 
-bool QtPrinterDevice::setCurrentX(double x)
+bool PdfPrinterDevice::setCurrentX(double x)
 {
-    if (!m_printer.isValid())
-        return false;
     m_xInches = x / m_unitsPerInch;
     return true;
 }
 
-bool QtPrinterDevice::setCurrentY(double y)
+bool PdfPrinterDevice::setCurrentY(double y)
 {
-    if (!m_printer.isValid())
-        return false;
     m_yInches = y / m_unitsPerInch;
     return true;
 }
 
-double QtPrinterDevice::lineHeightInches() const
+bool PdfPrinterDevice::printText(const QString &text)
 {
-    const QFontMetricsF metrics(printFont(m_points), &m_printer);
-    return metrics.lineSpacing() / m_printer.logicalDpiY();
-}
-
-bool QtPrinterDevice::printText(const QString &text)
-{
-    if (!m_printer.isValid())
-        return false;
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    const double lineHeight = lineHeightInches();
-    for (const QString &line : lines.split(u'\n')) {
-        m_page.push_back({line, m_xInches, m_yInches, m_points});
-        m_yInches += lineHeight;
-    }
+    Block block{lines.split(u'\n'), m_xInches, m_yInches, m_points};
+    // The next print would start below this one, one line lower for each line.
+    const QFontMetricsF metrics(printFont(m_points));
+    m_yInches += block.lines.size() * metrics.lineSpacing() / metrics.fontDpi();
+    m_page.push_back(std::move(block));
     return true;
 }
 
-bool QtPrinterDevice::endDocument()
+bool PdfPrinterDevice::endDocument()
 {
     if (m_page.empty())
         return true;
-    QPainter painter;
-    if (!painter.begin(&m_printer)) {
-        m_page.clear();
-        return false;
-    }
-    const double dpiX = m_printer.logicalDpiX();
-    const double dpiY = m_printer.logicalDpiY();
-    for (const Line &line : m_page) {
-        const QFont font = printFont(line.points);
-        painter.setFont(font);
-        const double baseline = line.topInches * dpiY + QFontMetricsF(font, &m_printer).ascent();
-        painter.drawText(QPointF(line.leftInches * dpiX, baseline), line.text);
-    }
+    const QByteArray pdf = renderPdf(m_paper, m_page);
     m_page.clear();
-    return painter.end();
+    return !pdf.isEmpty() && m_send(pdf);
 }
 
-void QtPrinterDevice::abortDocument()
+void PdfPrinterDevice::abortDocument()
 {
     m_page.clear();
+}
+
+QByteArray renderPdf(const QPageSize &paper, const std::vector<PdfPrinterDevice::Block> &page)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    if (!paper.isValid() || !buffer.open(QIODevice::WriteOnly))
+        return {};
+    QPdfWriter writer(&buffer);
+    writer.setResolution(pdfDpi);
+    writer.setTitle(QString::fromUtf8(jobTitle));
+    writer.setCreator(QString::fromUtf8(jobTitle));
+    // The whole sheet: positions count from its edges.
+    if (!writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF())))
+        return {};
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return {};
+    for (const PdfPrinterDevice::Block &block : page) {
+        const QFont font = printFont(block.points);
+        painter.setFont(font);
+        const QFontMetricsF metrics(font, &writer);
+        double baseline = block.topInches * pdfDpi + metrics.ascent();
+        for (const QString &line : block.lines) {
+            painter.drawText(QPointF(block.leftInches * pdfDpi, baseline), line);
+            baseline += metrics.lineSpacing();
+        }
+    }
+    if (!painter.end())
+        return {};
+    return pdf;
 }
 
 void printRecommendation(PrinterDevice &printer, const QString &onderzoeken)
@@ -117,15 +128,40 @@ void printRecommendation(PrinterDevice &printer, const QString &onderzoeken)
         printer.abortDocument();
 }
 
-void printOnDefaultPrinter(const QString &onderzoeken)
+void printOnDefaultDestination(const QString &onderzoeken, std::chrono::steady_clock::time_point deadline,
+                               const std::atomic_bool &stop)
 {
-    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-    if (defaultPrinter.isNull())
+    const CupsDestination::Bounds bounds{deadline, stop};
+    const std::unique_ptr<CupsDestination> destination = CupsDestination::findDefault(bounds);
+    if (!destination)
         return;
-    QPrinter printer(defaultPrinter, QPrinter::HighResolution);
-    // Without a usable printer QPrinter turns into a PDF writer; this program writes no file.
-    if (printer.outputFormat() != QPrinter::NativeFormat || !printer.outputFileName().isEmpty())
-        return;
-    QtPrinterDevice device(printer);
+    PdfPrinterDevice device(destination->paper(), [&destination](const QByteArray &pdf) {
+        return destination->submitPdf(pdf, jobTitle);
+    });
     printRecommendation(device, onderzoeken);
+}
+
+PrintQueue::PrintQueue(QObject *parent)
+    : QObject(parent)
+{
+    m_worker.setMaxThreadCount(1); // two clicks, two jobs, in the order of the clicks
+    m_worker.setObjectName(QStringLiteral("print"));
+}
+
+PrintQueue::~PrintQueue()
+{
+    m_stop = true;
+    m_worker.clear();      // jobs not started yet are dropped
+    m_worker.waitForDone(); // a running one gives up at its next wait
+}
+
+void PrintQueue::print(const QString &onderzoeken)
+{
+    ++m_pending;
+    m_worker.start([this, onderzoeken] {
+        if (!m_stop)
+            printOnDefaultDestination(onderzoeken, std::chrono::steady_clock::now() + jobTimeLimit, m_stop);
+        --m_pending;
+        Q_EMIT jobDone();
+    });
 }

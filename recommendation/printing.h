@@ -1,14 +1,24 @@
 #pragma once
 // Printing the recommendation: the heading, then the result text, on the system's default
-// printer, with no dialog and no message. The print handler talks to a small printer
-// interface, so that its order and its failure handling run in tests against a recording
-// printer, and the real one is a QPrinter.
+// printer, with no dialog and no message.
+//
+// The print handler talks to a small printer interface, so that its order and its failure
+// handling run in tests against a recording printer. The real printer lays the page out in
+// memory, renders it as a one-page PDF into a buffer and streams that to the default CUPS
+// destination: no file is written at any moment. All of it runs on a worker thread of the
+// result page's PrintQueue, with every wait on the print server bounded, so that a print
+// server that hangs never freezes a window nor the end of the program.
 
+#include <QByteArray>
+#include <QObject>
+#include <QPageSize>
 #include <QString>
+#include <QThreadPool>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <vector>
-
-class QPrinter;
 
 // The printer operations of the print handler. Each returns false when the printer fails;
 // the handler then stops and aborts the document.
@@ -28,16 +38,14 @@ public:
     virtual void abortDocument() = 0;
 };
 
-// A PrinterDevice on a QPrinter, in full-page coordinates: positions count from the edge
-// of the paper, as a user measures them, not from the printable area.
-//
-// Qt's printing on CUPS draws into a PDF and hands it over when the painter ends; it
-// cannot abort a begun document (ending the painter submits it). So the page is laid out
-// here and only painted, begun and ended at once, by endDocument: an aborted document never
-// reaches the printer.
-class QtPrinterDevice final : public PrinterDevice {
+// A PrinterDevice that keeps the page in memory and, when the document ends, renders it as
+// a one-page PDF of the given paper and hands the bytes to `send`. Positions count from
+// the edge of the paper, as a user measures them, not from a printable area. Nothing
+// reaches `send` before the document ends, so an aborted document is never sent.
+class PdfPrinterDevice final : public PrinterDevice {
 public:
-    explicit QtPrinterDevice(QPrinter &printer);
+    using Send = std::function<bool(const QByteArray &pdf)>;
+    PdfPrinterDevice(const QPageSize &paper, Send send);
 
     bool setFontSize(double points) override;
     bool setScaleModeCentimetres() override;
@@ -47,28 +55,57 @@ public:
     bool endDocument() override;
     void abortDocument() override;
 
-private:
-    struct Line {
-        QString text;
+    // One print operation: its lines, from the top left corner of its first line.
+    struct Block {
+        QStringList lines;
         double leftInches;
-        double topInches; // the top of the line, not its baseline
-        double points;
+        double topInches;
+        double points; // 0: the font's own size
     };
 
-    double lineHeightInches() const;
-
-    QPrinter &m_printer;
+private:
+    QPageSize m_paper;
+    Send m_send;
     double m_unitsPerInch;
-    double m_points = 0.0;          // 0: the font's own size
+    double m_points = 0.0;
     double m_xInches = 0.0;
     double m_yInches = 0.0;
-    std::vector<Line> m_page;
+    std::vector<Block> m_page;
 };
+
+// The page as a PDF in memory; empty when it cannot be rendered.
+QByteArray renderPdf(const QPageSize &paper, const std::vector<PdfPrinterDevice::Block> &page);
 
 // The Click handling of the print button: "Management recommandé:", CR LF and the result
 // text, 12 points, from 2 cm / 2 cm. Any failing step ends it silently.
 void printRecommendation(PrinterDevice &printer, const QString &onderzoeken);
 
-// printRecommendation on the system's default printer; does nothing when there is none.
-// It never writes a file.
-void printOnDefaultPrinter(const QString &onderzoeken);
+// printRecommendation on the default CUPS destination, at its default paper; does nothing
+// when there is none, when the server fails or does not answer by `deadline`, or once
+// `stop` is set. Blocks its caller: run it off the GUI thread.
+void printOnDefaultDestination(const QString &onderzoeken, std::chrono::steady_clock::time_point deadline,
+                               const std::atomic_bool &stop);
+
+// The print jobs of the result page, one after the other on a worker thread of their own.
+// print() returns at once. Ending the queue (with its page, at the end of the program)
+// gives up the jobs in progress within a fraction of a second.
+class PrintQueue final : public QObject {
+    Q_OBJECT
+public:
+    // How long one job may take, from its start to the server's answer to its last request.
+    static constexpr std::chrono::seconds jobTimeLimit{10};
+
+    explicit PrintQueue(QObject *parent);
+    ~PrintQueue() override;
+
+    void print(const QString &onderzoeken);
+    int pendingJobs() const { return m_pending.load(); }
+
+Q_SIGNALS:
+    void jobDone(); // printed or given up, emitted on the worker thread
+
+private:
+    std::atomic_bool m_stop = false;
+    std::atomic_int m_pending = 0;
+    QThreadPool m_worker;
+};

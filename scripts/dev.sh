@@ -26,6 +26,7 @@ packages=(
     qt6-translations-l10n                  # Qt's own texts in French (qtbase_fr)
     poppler-utils                          # pdftotext / pdftoppm, for the print tests
     cups cups-client cups-bsd printer-driver-cups-pdf   # a private scheduler in the print test
+    libcups2-dev strace                    # print jobs sent to CUPS; the print test's file check
     clang libclang-rt-dev                  # the BMI fuzz target: libFuzzer and the sanitizer runtimes
     libbenchmark-dev libx11-dev            # the benchmarks; the start-up watch (mapwatch)
     libxdamage-dev                         # mapwatch: the first painted frame

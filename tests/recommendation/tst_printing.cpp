@@ -1,19 +1,18 @@
 // Printing the recommendation: the handler's order and failure handling against a
-// recording printer, a real print into a PDF file read back with poppler's tools, and the
-// default-printer path when the system has no printer.
+// recording printer and against the real PDF printer device, the page that the device
+// renders in memory read back with poppler's tools, and the print queue when the system has
+// no print server.
 
 #include "recommendation/printing.h"
 #include "tests/recommendation/asa23voorbeelden.h"
+#include "tests/recommendation/printedpage.h"
 
 #include <QDir>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamReader>
 
 namespace {
 
@@ -25,66 +24,74 @@ QString resultText(const QStringList &lines)
     return crlf + lines.join(crlf);
 }
 
-// Records every operation; the operation named `failing` reports failure.
+// Records every operation and passes it on to `device`, if any; the operation named
+// `failing` reports failure instead.
 class RecordingPrinter final : public PrinterDevice {
 public:
+    explicit RecordingPrinter(PrinterDevice *device = nullptr)
+        : m_device(device)
+    {
+    }
+
     QStringList calls;
     QString failing;
 
-    bool setFontSize(double points) override { return record(QStringLiteral("fontSize %1").arg(points)); }
-    bool setScaleModeCentimetres() override { return record(QStringLiteral("scaleMode cm")); }
-    bool setCurrentX(double x) override { return record(QStringLiteral("currentX %1").arg(x)); }
-    bool setCurrentY(double y) override { return record(QStringLiteral("currentY %1").arg(y)); }
-    bool printText(const QString &text) override { return record(QStringLiteral("print ") + text); }
-    bool endDocument() override { return record(QStringLiteral("endDocument")); }
-    void abortDocument() override { calls << QStringLiteral("abortDocument"); }
+    bool setFontSize(double points) override
+    {
+        return record(QStringLiteral("fontSize %1").arg(points), [=](PrinterDevice &d) { return d.setFontSize(points); });
+    }
+    bool setScaleModeCentimetres() override
+    {
+        return record(QStringLiteral("scaleMode cm"), [](PrinterDevice &d) { return d.setScaleModeCentimetres(); });
+    }
+    bool setCurrentX(double x) override
+    {
+        return record(QStringLiteral("currentX %1").arg(x), [=](PrinterDevice &d) { return d.setCurrentX(x); });
+    }
+    bool setCurrentY(double y) override
+    {
+        return record(QStringLiteral("currentY %1").arg(y), [=](PrinterDevice &d) { return d.setCurrentY(y); });
+    }
+    bool printText(const QString &text) override
+    {
+        return record(QStringLiteral("print ") + text, [&](PrinterDevice &d) { return d.printText(text); });
+    }
+    bool endDocument() override
+    {
+        return record(QStringLiteral("endDocument"), [](PrinterDevice &d) { return d.endDocument(); });
+    }
+    void abortDocument() override
+    {
+        calls << QStringLiteral("abortDocument");
+        if (m_device)
+            m_device->abortDocument();
+    }
 
 private:
-    bool record(const QString &call)
+    template <typename Call> bool record(const QString &call, Call &&passOn)
     {
         calls << call;
-        return !call.startsWith(failing) || failing.isEmpty();
+        if (!failing.isEmpty() && call.startsWith(failing))
+            return false;
+        return m_device ? passOn(*m_device) : true;
     }
+
+    PrinterDevice *m_device;
 };
 
-struct Word {
-    QString text;
-    double xMin;
-    double yMin;
-};
+// What a PdfPrinterDevice hands over to be sent, and whether the server takes it.
+struct Outbox {
+    QList<QByteArray> offered;
+    bool refuses = false;
 
-QString findTool(const char *name)
-{
-    const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
-    if (path.isEmpty())
-        qWarning("%s not found: install poppler-utils", name);
-    return path;
-}
-
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The words of the first page with their boxes, in points from the top left corner.
-QList<Word> wordsOf(const QString &pdf)
-{
-    QXmlStreamReader xml(run(findTool("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
-    QList<Word> words;
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"word") {
-            const auto attributes = xml.attributes();
-            const double xMin = attributes.value(QStringLiteral("xMin")).toDouble();
-            const double yMin = attributes.value(QStringLiteral("yMin")).toDouble();
-            words.append({xml.readElementText(), xMin, yMin});
-        }
+    PdfPrinterDevice::Send send()
+    {
+        return [this](const QByteArray &pdf) {
+            offered << pdf;
+            return !refuses;
+        };
     }
-    return words;
-}
+};
 
 constexpr double pointsPerCm = 72.0 / 2.54;
 constexpr double tolerancePoints = 0.3 * pointsPerCm / 10.0; // 0.3 mm
@@ -96,12 +103,11 @@ class TstPrinting final : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void handlerOrder();
-    void failureStopsAndAborts_data();
-    void failureStopsAndAborts();
+    void failureSendsNothing_data();
+    void failureSendsNothing();
     void pdfPage_data();
     void pdfPage();
-    void abortedDocumentPrintsNothing();
-    void noDefaultPrinterDoesNothing();
+    void queueWithoutServerDoesNothing();
 
 private:
     QTemporaryDir m_dir;
@@ -131,77 +137,100 @@ void TstPrinting::handlerOrder()
     QCOMPARE(printer.calls, expected);
 }
 
-void TstPrinting::failureStopsAndAborts_data()
+// Each step failing in turn, on the real device: the handler stops there and aborts, and
+// nothing is offered to the server; a server that refuses the page gets it once, and the
+// document is aborted too.
+void TstPrinting::failureSendsNothing_data()
 {
     QTest::addColumn<QString>("failing");
+    QTest::addColumn<bool>("serverRefuses");
     QTest::addColumn<int>("callsMade"); // up to and including the failing one
-    QTest::newRow("font size") << "fontSize" << 1;
-    QTest::newRow("scale mode") << "scaleMode" << 2;
-    QTest::newRow("current X") << "currentX" << 3;
-    QTest::newRow("current Y") << "currentY" << 4;
-    QTest::newRow("print text") << "print" << 5;
-    QTest::newRow("end document") << "endDocument" << 6;
+    QTest::addColumn<int>("offered");
+    QTest::addColumn<bool>("aborted");
+    QTest::newRow("font size") << "fontSize" << false << 1 << 0 << true;
+    QTest::newRow("scale mode") << "scaleMode" << false << 2 << 0 << true;
+    QTest::newRow("current X") << "currentX" << false << 3 << 0 << true;
+    QTest::newRow("current Y") << "currentY" << false << 4 << 0 << true;
+    QTest::newRow("print text") << "print" << false << 5 << 0 << true;
+    QTest::newRow("end document") << "endDocument" << false << 6 << 0 << true;
+    QTest::newRow("server refuses") << "" << true << 6 << 1 << true;
+    QTest::newRow("no failure") << "" << false << 6 << 1 << false;
 }
 
-void TstPrinting::failureStopsAndAborts()
+void TstPrinting::failureSendsNothing()
 {
     QFETCH(QString, failing);
+    QFETCH(bool, serverRefuses);
     QFETCH(int, callsMade);
-    RecordingPrinter printer;
+    QFETCH(int, offered);
+    QFETCH(bool, aborted);
+    Outbox outbox;
+    outbox.refuses = serverRefuses;
+    PdfPrinterDevice device(QPageSize(QPageSize::A4), outbox.send());
+    RecordingPrinter printer(&device);
     printer.failing = failing;
+
     printRecommendation(printer, resultText({lijn::geen}));
-    QCOMPARE(printer.calls.size(), callsMade + 1);
-    QVERIFY(printer.calls.at(callsMade - 1).startsWith(failing));
-    QCOMPARE(printer.calls.last(), QStringLiteral("abortDocument"));
+
+    QCOMPARE(printer.calls.size(), callsMade + (aborted ? 1 : 0));
+    if (!failing.isEmpty())
+        QVERIFY(printer.calls.at(callsMade - 1).startsWith(failing));
+    QCOMPARE(printer.calls.last() == u"abortDocument", aborted);
+    QCOMPARE(outbox.offered.size(), offered);
+    for (const QByteArray &pdf : std::as_const(outbox.offered))
+        QVERIFY(pdf.startsWith("%PDF-"));
+    // Nothing of the page is left to go out with a later end of the document.
+    QVERIFY(device.endDocument());
+    QCOMPARE(outbox.offered.size(), offered);
 }
 
 void TstPrinting::pdfPage_data()
 {
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("no item") << QStringList{lijn::geen};
-    QTest::newRow("ten lines") << tienLijnen().lijnen;
+    QTest::addColumn<QPageSize>("paper");
+    QTest::newRow("no item, A4") << QStringList{lijn::geen} << QPageSize(QPageSize::A4);
+    QTest::newRow("ten lines, A4") << tienLijnen().lijnen << QPageSize(QPageSize::A4);
+    QTest::newRow("ten lines, Letter") << tienLijnen().lijnen << QPageSize(QPageSize::Letter);
 }
 
+// The page as the device sends it, kept here in a file of the test to read it back.
 void TstPrinting::pdfPage()
 {
     QFETCH(QStringList, items);
+    QFETCH(QPageSize, paper);
+    Outbox outbox;
+    PdfPrinterDevice device(paper, outbox.send());
+    printRecommendation(device, resultText(items));
+    QCOMPARE(outbox.offered.size(), 1);
     const QString pdf = m_dir.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
     {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        QtPrinterDevice device(printer);
-        printRecommendation(device, resultText(items));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(outbox.offered.first()), outbox.offered.first().size());
     }
 
-    const QString pdfinfo = findTool("pdfinfo");
-    QVERIFY(!pdfinfo.isEmpty());
-    QVERIFY(run(pdfinfo, {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    QCOMPARE(printedpage::pageCount(pdf), 1);
+    const QSizeF size = printedpage::pageSize(pdf);
+    const QSizeF expectedSize = paper.size(QPageSize::Point);
+    QVERIFY2(qAbs(size.width() - expectedSize.width()) < 1.0 && qAbs(size.height() - expectedSize.height()) < 1.0,
+             qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
 
     // The heading, one empty line, then the items in order, each on a line of its own.
-    const QString layout = run(findTool("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    QStringList lines = layout.split(u'\n');
-    for (QString &line : lines)
-        line = line.trimmed();
-    while (!lines.isEmpty() && lines.first().isEmpty())
-        lines.removeFirst();
-    while (!lines.isEmpty() && (lines.last().isEmpty() || lines.last() == u"\f"))
-        lines.removeLast();
-    QCOMPARE(lines, QStringList{heading} << QString() << items);
+    QCOMPARE(printedpage::textLines(pdf), QStringList{heading} << QString() << items);
+    // At 12 points, all of it.
+    QCOMPARE(printedpage::fontSizes(pdf), QList<int>{12});
 
     // The text starts 2 cm from the paper's left and top edges, and every line at the
     // same left margin.
-    const QList<Word> words = wordsOf(pdf);
+    const QList<printedpage::Word> words = printedpage::words(pdf);
     QVERIFY(!words.isEmpty());
     QCOMPARE(words.first().text, QStringLiteral("Management"));
     const double twoCm = 2.0 * pointsPerCm;
-    QVERIFY2(qAbs(words.first().xMin - twoCm) < tolerancePoints,
-             qPrintable(QString::number(words.first().xMin)));
-    QVERIFY2(qAbs(words.first().yMin - twoCm) < tolerancePoints,
-             qPrintable(QString::number(words.first().yMin)));
+    QVERIFY2(qAbs(words.first().xMin - twoCm) < tolerancePoints, qPrintable(QString::number(words.first().xMin)));
+    QVERIFY2(qAbs(words.first().yMin - twoCm) < tolerancePoints, qPrintable(QString::number(words.first().yMin)));
     double lastTop = -1.0;
     int lineStarts = 0;
-    for (const Word &word : words) {
+    for (const printedpage::Word &word : words) {
         if (word.yMin > lastTop + 1.0) { // the first word of a new line
             QVERIFY2(qAbs(word.xMin - twoCm) < tolerancePoints, qPrintable(word.text));
             lastTop = word.yMin;
@@ -211,29 +240,23 @@ void TstPrinting::pdfPage()
     QCOMPARE(lineStarts, 1 + items.size());
 }
 
-void TstPrinting::abortedDocumentPrintsNothing()
+// No print server: print() returns at once, the job gives up at once, and no file is
+// written anywhere the program could write one.
+void TstPrinting::queueWithoutServerDoesNothing()
 {
-    const QString pdf = m_dir.filePath(QStringLiteral("aborted.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    QtPrinterDevice device(printer);
-    QVERIFY(device.setCurrentX(2.0));
-    QVERIFY(device.printText(heading));
-    device.abortDocument();
-    QVERIFY(device.endDocument());
-    QVERIFY(!QFile::exists(pdf));
-}
-
-void TstPrinting::noDefaultPrinterDoesNothing()
-{
-    QVERIFY(QPrinterInfo::defaultPrinter().isNull());
     const QString before = QDir::currentPath();
     QTemporaryDir workingDir;
     QVERIFY(QDir::setCurrent(workingDir.path()));
-    printOnDefaultPrinter(resultText({lijn::geen}));
+    PrintQueue queue(nullptr);
+    QSignalSpy done(&queue, &PrintQueue::jobDone);
+    QElapsedTimer clock;
+    clock.start();
+    queue.print(resultText({lijn::geen}));
+    QVERIFY(clock.elapsed() < 100);
+    QVERIFY(done.wait(5000));
+    QCOMPARE(queue.pendingJobs(), 0);
     QDir::setCurrent(before);
-    QVERIFY(QDir(workingDir.path()).isEmpty()); // no fallback to a PDF file either
+    QVERIFY(QDir(workingDir.path()).isEmpty());
 }
 
 QTEST_MAIN(TstPrinting)

@@ -2,8 +2,9 @@
 // a PDF printer as its default destination. cups-e2e.sh starts the private scheduler and
 // runs one function of this program for each state of it; alone, the program skips.
 //
-// The PDF that comes out of the printer is made by Ghostscript from PostScript and may lack
-// a usable text layer, so the job and the rendered page are checked, not the words.
+// The scheduler keeps each document as it received it: that one is read back for its words,
+// its font size and its place; the PDF that comes out of the printer is rendered to measure
+// where the ink lies on the paper.
 #include "questionnaire/frmanesthesie.h"
 #include "questionnaire/frmasa.h"
 #include "questionnaire/frmcomorbiditeit.h"
@@ -12,21 +13,29 @@
 #include "questionnaire/frmobees.h"
 #include "questionnaire/registry.h"
 #include "recommendation/frmonderzoeken.h"
+#include "recommendation/printing.h"
 #include "support/recordingplatform.h"
 #include "tests/recommendation/asa23voorbeelden.h"
+#include "tests/recommendation/printedpage.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <memory>
 
+#include <sys/types.h>
+
 namespace {
+
+using namespace std::chrono_literals;
 
 QString run(const QString &program, const QStringList &arguments)
 {
@@ -40,6 +49,11 @@ QString run(const QString &program, const QStringList &arguments)
 QStringList nonEmptyLines(const QString &text)
 {
     return text.split(u'\n', Qt::SkipEmptyParts);
+}
+
+QStringList lpstat(const QStringList &arguments)
+{
+    return nonEmptyLines(run(QStringLiteral("lpstat"), arguments));
 }
 
 // Rows of ink on a page: [first, last] row of each run of rows that hold a dark pixel.
@@ -73,6 +87,10 @@ Ink inkOf(const QImage &page)
 
 constexpr int dpi = 150;
 constexpr double pixelsPerMm = dpi / 25.4;
+constexpr double pointsPerCm = 72.0 / 2.54;
+// Time for a job to reach the printer, had the scheduler accepted one.
+constexpr int jobWaitMs = 3000;
+const int jobTimeLimitMs = static_cast<int>(std::chrono::milliseconds(PrintQueue::jobTimeLimit).count());
 
 } // namespace
 
@@ -84,13 +102,20 @@ private Q_SLOTS:
     void cleanup();
 
     void printsOneJob();
+    void printsOneJobQuietly();
+    void stoppedSchedulerLeavesWindowsAnswering();
+    void endingWithJobPendingIsPrompt();
+    void pausedQueueHoldsTheJob();
     void refusedJobDoesNothingVisible();
+    void noDefaultDestinationDoesNothingVisible();
     void noSchedulerDoesNothingVisible();
 
 private:
     FrmOnderzoeken &showTenLineResult();
+    PrintQueue &printQueue(FrmOnderzoeken &result);
     QStringList jobFiles() const;
-    void clickPrintExpectingNothingVisible();
+    void setSchedulerStopped(bool stopped);
+    void clickPrintExpectingNoJob();
 
     QDir m_jobs;
     RecordingPlatform m_platform;
@@ -137,9 +162,25 @@ FrmOnderzoeken &TstPrintingCups::showTenLineResult()
     return result;
 }
 
+PrintQueue &TstPrintingCups::printQueue(FrmOnderzoeken &result)
+{
+    auto *queue = result.findChild<PrintQueue *>();
+    if (!queue)
+        qFatal("the result page has no print queue");
+    return *queue;
+}
+
+void TstPrintingCups::setSchedulerStopped(bool stopped)
+{
+    const pid_t scheduler = qEnvironmentVariableIntValue("PRINT_TEST_SCHEDULER_PID");
+    QVERIFY(scheduler > 0);
+    QCOMPARE(::kill(scheduler, stopped ? SIGSTOP : SIGCONT), 0);
+}
+
 void TstPrintingCups::printsOneJob()
 {
-    QVERIFY(!QPrinterInfo::defaultPrinter().isNull());
+    QCOMPARE(run(QStringLiteral("lpstat"), {QStringLiteral("-d")}).trimmed(),
+             QStringLiteral("system default destination: pdf"));
     QVERIFY(jobFiles().isEmpty());
     FrmOnderzoeken &result = showTenLineResult();
     QTRY_COMPARE(QApplication::activeWindow(), &result);
@@ -147,15 +188,32 @@ void TstPrintingCups::printsOneJob()
 
     QTest::mouseClick(result.CmdPrint, Qt::LeftButton);
 
+    QTRY_COMPARE_WITH_TIMEOUT(printQueue(result).pendingJobs(), 0, jobTimeLimitMs);
     QTRY_COMPARE_WITH_TIMEOUT(jobFiles().size(), 1, 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(nonEmptyLines(run(QStringLiteral("lpstat"), {QStringLiteral("-o")})).isEmpty(), 30000);
-    QCOMPARE(nonEmptyLines(run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o")})).size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(lpstat({QStringLiteral("-o")}).isEmpty(), 30000);
+    QCOMPARE(lpstat({QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o")}).size(), 1);
     QVERIFY(m_platform.messages.isEmpty());
 
     const QString pdf = m_jobs.filePath(jobFiles().first());
-    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    QCOMPARE(printedpage::pageCount(pdf), 1);
 
+    // The document as the scheduler received it: the page that the program sent, with the
+    // heading, an empty line and the ten lines, at 12 points, starting 2 cm from the left
+    // and top edges of the paper.
+    const QStringList received = QDir(qEnvironmentVariable("PRINT_TEST_SPOOL"))
+                                     .entryList({QStringLiteral("d*")}, QDir::Files, QDir::Name);
+    QCOMPARE(received.size(), 1);
+    const QString sent = QDir(qEnvironmentVariable("PRINT_TEST_SPOOL")).filePath(received.first());
+    QCOMPARE(printedpage::pageCount(sent), 1);
+    QCOMPARE(printedpage::textLines(sent), QStringList{QStringLiteral("Management recommandé:")} << QString() << tienLijnen().lijnen);
+    QCOMPARE(printedpage::fontSizes(sent), QList<int>{12});
+    const QList<printedpage::Word> words = printedpage::words(sent);
+    QVERIFY(!words.isEmpty());
+    QVERIFY2(qAbs(words.first().xMin - 2.0 * pointsPerCm) < 1.0, qPrintable(QString::number(words.first().xMin)));
+    QVERIFY2(qAbs(words.first().yMin - 2.0 * pointsPerCm) < 1.0, qPrintable(QString::number(words.first().yMin)));
+
+    // The printer's own PDF is made by Ghostscript from the PostScript of the queue's
+    // filters, with fonts whose text poppler cannot read back: its page is rendered.
     // The rendered page: the heading, an empty line and ten lines, starting at 2 cm from
     // the left and the top edge of the paper.
     QTemporaryDir renders;
@@ -175,6 +233,9 @@ void TstPrintingCups::printsOneJob()
     QVERIFY2(qAbs(afterHeading - 2 * pitch) <= pitch / 4, qPrintable(QString::number(afterHeading)));
     for (int i = 2; i < ink.bands.size(); ++i)
         QVERIFY(qAbs(ink.bands.at(i).first - ink.bands.at(i - 1).first - pitch) <= pitch / 4);
+    // 12 points: lines of a common face are 1.1 to 1.25 times the size apart.
+    const double pitchPoints = pitch / pixelsPerMm / 25.4 * 72.0;
+    QVERIFY2(pitchPoints > 12.0 * 1.05 && pitchPoints < 12.0 * 1.3, qPrintable(QString::number(pitchPoints)));
     const double leftMm = ink.left / pixelsPerMm;
     const double topMm = ink.bands.first().first / pixelsPerMm;
     // Ink starts a little inside the text's box: right of its origin, below its top.
@@ -182,8 +243,98 @@ void TstPrintingCups::printsOneJob()
     QVERIFY2(topMm >= 19.8 && topMm <= 21.5, qPrintable(QString::number(topMm)));
 }
 
-// No dialog, no message, no window, no job; the page stays as it was and the program goes on.
-void TstPrintingCups::clickPrintExpectingNothingVisible()
+// The click alone, for a run under strace: no helper program, no temporary folder, nothing
+// of the test's own that would touch a file. The script checks the job that comes out.
+void TstPrintingCups::printsOneJobQuietly()
+{
+    FrmOnderzoeken &result = showTenLineResult();
+    QTRY_COMPARE(QApplication::activeWindow(), &result);
+    QTest::mouseClick(result.CmdPrint, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(printQueue(result).pendingJobs(), 0, jobTimeLimitMs);
+    QVERIFY(m_platform.messages.isEmpty());
+}
+
+// A print server that hangs (its scheduler stopped): the windows answer at once all along,
+// and when the job has given up, no job, no message and no file, even once the server runs
+// again.
+void TstPrintingCups::stoppedSchedulerLeavesWindowsAnswering()
+{
+    FrmOnderzoeken &result = showTenLineResult();
+    QTRY_COMPARE(QApplication::activeWindow(), &result);
+    const QStringList jobsBefore = jobFiles();
+    const QStringList completedBefore = lpstat({QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o")});
+    const QString workingDir = QDir::currentPath();
+    QTemporaryDir emptyDir;
+    QVERIFY(QDir::setCurrent(emptyDir.path()));
+    // "DEBUT" ignores a press that comes as part of a double click on the page's showing.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+
+    setSchedulerStopped(true);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(result.CmdPrint, Qt::LeftButton);
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    bool answered = false;
+    QMetaObject::invokeMethod(this, [&answered] { answered = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY_WITH_TIMEOUT(answered, 1000);
+    QCOMPARE(printQueue(result).pendingJobs(), 1); // still waiting on the server
+    QTest::mouseClick(result.CmdStart, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &m_registry->leeftijd(), 1000);
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+
+    // The job gives up within its time limit, while the server still hangs.
+    QTRY_COMPARE_WITH_TIMEOUT(printQueue(result).pendingJobs(), 0, jobTimeLimitMs + 2000);
+    setSchedulerStopped(false);
+    QTest::qWait(jobWaitMs);
+
+    QDir::setCurrent(workingDir);
+    QVERIFY(QDir(emptyDir.path()).isEmpty());
+    QVERIFY(lpstat({QStringLiteral("-o")}).isEmpty());
+    QCOMPARE(lpstat({QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o")}), completedBefore);
+    QCOMPARE(jobFiles(), jobsBefore);
+    QVERIFY(m_platform.messages.isEmpty());
+    QCOMPARE(m_platform.endCount, 0);
+}
+
+// Ending the program (the pages go, and the result page's print queue with them) while a
+// job waits on a hung server takes a fraction of a second, and prints nothing.
+void TstPrintingCups::endingWithJobPendingIsPrompt()
+{
+    FrmOnderzoeken &result = showTenLineResult();
+    QTRY_COMPARE(QApplication::activeWindow(), &result);
+    const QStringList jobsBefore = jobFiles();
+    setSchedulerStopped(true);
+    QTest::mouseClick(result.CmdPrint, Qt::LeftButton);
+    QTest::qWait(500); // the job is now waiting on the server
+    QCOMPARE(printQueue(result).pendingJobs(), 1);
+
+    QElapsedTimer clock;
+    clock.start();
+    m_registry.reset();
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+
+    setSchedulerStopped(false);
+    QTest::qWait(jobWaitMs);
+    QVERIFY(lpstat({QStringLiteral("-o")}).isEmpty());
+    QCOMPARE(jobFiles(), jobsBefore);
+}
+
+// A paused queue takes the job and keeps it; the program says nothing and carries on.
+void TstPrintingCups::pausedQueueHoldsTheJob()
+{
+    QVERIFY(run(QStringLiteral("lpstat"), {QStringLiteral("-p")}).contains(QStringLiteral("disabled")));
+    FrmOnderzoeken &result = showTenLineResult();
+    QTRY_COMPARE(QApplication::activeWindow(), &result);
+    QTest::mouseClick(result.CmdPrint, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(printQueue(result).pendingJobs(), 0, jobTimeLimitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(lpstat({QStringLiteral("-o")}).size(), 1, 5000);
+    QVERIFY(m_platform.messages.isEmpty());
+    QCOMPARE(m_platform.endCount, 0);
+}
+
+// No dialog, no message, no window, no job, no file; the page stays as it was and the
+// program goes on.
+void TstPrintingCups::clickPrintExpectingNoJob()
 {
     FrmOnderzoeken &result = showTenLineResult();
     QTRY_COMPARE(QApplication::activeWindow(), &result);
@@ -194,7 +345,8 @@ void TstPrintingCups::clickPrintExpectingNothingVisible()
     QVERIFY(QDir::setCurrent(emptyDir.path()));
 
     QTest::mouseClick(result.CmdPrint, Qt::LeftButton);
-    QTest::qWait(3000); // time for a job, had one been accepted
+    QTRY_COMPARE_WITH_TIMEOUT(printQueue(result).pendingJobs(), 0, jobTimeLimitMs);
+    QTest::qWait(jobWaitMs);
 
     QDir::setCurrent(workingDir);
     QVERIFY(QDir(emptyDir.path()).isEmpty());
@@ -215,16 +367,22 @@ void TstPrintingCups::clickPrintExpectingNothingVisible()
 
 void TstPrintingCups::refusedJobDoesNothingVisible()
 {
-    QVERIFY(!QPrinterInfo::defaultPrinter().isNull());
     QVERIFY(run(QStringLiteral("lpstat"), {QStringLiteral("-a")}).contains(QStringLiteral("not accepting")));
-    clickPrintExpectingNothingVisible();
-    QVERIFY(nonEmptyLines(run(QStringLiteral("lpstat"), {QStringLiteral("-o")})).isEmpty());
+    clickPrintExpectingNoJob();
+    QVERIFY(lpstat({QStringLiteral("-o")}).isEmpty());
+}
+
+void TstPrintingCups::noDefaultDestinationDoesNothingVisible()
+{
+    QVERIFY(run(QStringLiteral("lpstat"), {QStringLiteral("-d")}).contains(QStringLiteral("no system default")));
+    clickPrintExpectingNoJob();
+    QVERIFY(lpstat({QStringLiteral("-o")}).isEmpty());
 }
 
 void TstPrintingCups::noSchedulerDoesNothingVisible()
 {
-    QVERIFY(QPrinterInfo::defaultPrinter().isNull());
-    clickPrintExpectingNothingVisible();
+    QVERIFY(!QFile::exists(qEnvironmentVariable("CUPS_SERVER")));
+    clickPrintExpectingNoJob();
 }
 
 QTEST_MAIN(TstPrintingCups)
