@@ -222,6 +222,10 @@ std::optional<Decimal> divide(const Decimal &dividend, const Decimal &divisor)
 
     // What remains is remainder / d of one unit in the last place.
     const bool up = remainder * 2 > d || (remainder * 2 == d && (quotient & 1) != 0);
+    // A quotient rounded away entirely is plain 0, as the classic type gives it: the zeros
+    // of the rounding are none of the dividend's own decimals.
+    if (!up && quotient == 0 && dividend.m_mantissa != 0)
+        return Decimal();
     if (!up)
         return Decimal::fromParts(quotient, scale, negative);
     Wide rounded = Wide::from(quotient);

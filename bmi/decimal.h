@@ -59,6 +59,6 @@ std::optional<Decimal> multiply(const Decimal &a, const Decimal &b);
 
 // The quotient, exact where it ends within 28 places and 96 bits, otherwise carried on
 // until either limit and rounded at the last place. Its scale is never below
-// dividend.scale() - divisor.scale(), so 80.00 / 4 gives 20.00. nullopt for a zero divisor
-// or an integer part that does not fit.
+// dividend.scale() - divisor.scale(), so 80.00 / 4 gives 20.00, except that a quotient that
+// rounds to zero is plain 0. nullopt for a zero divisor or an integer part that does not fit.
 std::optional<Decimal> divide(const Decimal &dividend, const Decimal &divisor);

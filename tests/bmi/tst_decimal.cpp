@@ -237,9 +237,12 @@ void TestDecimal::divide_data()
     QTest::newRow("tie at the 28th place to even, up")
         << QByteArray("0.000000000000000000000000003") << QByteArray("4")
         << QByteArray("0.0000000000000000000000000008"); // 7.5 units
-    QTest::newRow("below the smallest step") << QByteArray("0.0000000000000000000000000001")
-                                             << QByteArray("3")
-                                             << QByteArray("0.0000000000000000000000000000");
+    QTest::newRow("below the smallest step is plain zero")
+        << QByteArray("0.0000000000000000000000000001") << QByteArray("3") << QByteArray("0");
+    QTest::newRow("rounded to zero drops the dividend's places too")
+        << QByteArray("0.000000001") << QByteArray("99999999980000000001") << QByteArray("0");
+    QTest::newRow("negative rounded to zero has no sign")
+        << QByteArray("-0.0000000000000000000000000001") << QByteArray("3") << QByteArray("0");
     QTest::newRow("largest mantissa, exact") << QByteArray(maxDigits) << QByteArray("3")
                                              << QByteArray("26409387504754779197847983445");
     QTest::newRow("tie at the 96-bit limit to even")
