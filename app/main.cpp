@@ -1,6 +1,7 @@
 #include "app/accessibility.h"
 #include "app/fonts.h"
 #include "app/platform.h"
+#include "app/platformchoice.h"
 #include "app/vertaling.h"
 #include "questionnaire/frmleeftijd.h"
 #include "questionnaire/registry.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char *argv[])
 {
+    choosePlatform(argc, argv); // X11 where there is an X display, also on a Wayland desktop
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     installFontSubstitutes();

@@ -8,6 +8,7 @@
 #include "questionnaire/registry.h"
 #include "questionnaire/twips.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +86,13 @@ void FrmCalc::toon(QPointer<FrmCalc> &open, QWidget &opener)
 {
     if (open) {
         open->setWindowState(open->windowState() & ~Qt::WindowMinimized);
+        // Wayland lets no program raise or activate its own window (a request at most marks
+        // it urgent) nor bring it back from minimised; a window mapped anew comes to the
+        // front. Its texts stay: the window is hidden, not closed.
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+            open->hide();
+            open->show();
+        }
         open->raise();
         open->activateWindow();
         return;

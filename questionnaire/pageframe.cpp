@@ -170,9 +170,14 @@ void PageFrame::toon()
         plaatsOp(*this, *werkScherm());
     }
     // The page appears in the state that maximaal holds, also where the window system
-    // never activates it; a page hidden while maximised must not be mapped maximised and
-    // restored only afterwards (Wayland then keeps the full-screen size).
+    // never activates it. A page hidden while maximised and shown again at normal size
+    // gets its normal place and size back before it is mapped: Wayland would map it at the
+    // maximised size, keep that as its normal size and leave its maximise button dead.
+    const bool wasMaximised = windowState().testFlag(Qt::WindowMaximized);
+    const QRect normal = normalGeometry();
     pasVensterstandToe();
+    if (wasMaximised && !windowState().testFlag(Qt::WindowMaximized) && normal.isValid())
+        setGeometry(normal);
     setAttribute(Qt::WA_KeyboardFocusChange); // the focus shown from the first moment
     show();
     activateWindow();

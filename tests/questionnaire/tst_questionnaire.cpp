@@ -111,6 +111,24 @@ bool anyFlagSet(const GeneesmiddelenAntwoorden &g)
 }
 } // namespace
 
+namespace {
+// The window state and geometry that `page` has when it is shown, before any activation.
+struct ShownAs final : QObject {
+    explicit ShownAs(QWidget &page) { page.installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            const auto *const page = static_cast<QWidget *>(watched);
+            state = page->windowState();
+            geometry = page->geometry();
+        }
+        return false;
+    }
+    Qt::WindowStates state = Qt::WindowMinimized; // never shown
+    QRect geometry;
+};
+} // namespace
+
 void TstQuestionnaire::init()
 {
     setDoubleClickInterval(0);
@@ -337,12 +355,25 @@ void TstQuestionnaire::windowStateCarriedOver()
     expectActive(second);
     QTRY_VERIFY(second.isMaximized());
 
-    // Restored by hand, then Previous: page 1 shows at normal size.
+    // Restored by hand, then Previous: page 1 shows at normal size, at its normal place.
+    // It is mapped so, not maximised and restored afterwards, which Wayland would show
+    // full-screen sized with a dead maximise button.
+    const QRect normal = first.normalGeometry();
     second.setWindowState(Qt::WindowNoState);
+    ShownAs shown(first);
     previous(second);
     expectActive(first);
     QVERIFY(!first.maximaal);
+    QCOMPARE(shown.state, Qt::WindowNoState);
+    QCOMPARE(shown.geometry, normal);
+    QCOMPARE(first.size(), QSize(539, 402));
     QTRY_COMPARE(first.windowState(), Qt::WindowNoState);
+    // And the other way: a page hidden at normal size is mapped maximised.
+    first.setWindowState(Qt::WindowMaximized);
+    ShownAs shownSecond(second);
+    next(first);
+    expectActive(second);
+    QCOMPARE(shownSecond.state, Qt::WindowMaximized);
 }
 
 void TstQuestionnaire::windowStateReappliedOnActivation()
