@@ -1,5 +1,6 @@
 #include "app/accessibility.h"
 #include "app/fonts.h"
+#include "app/identity.h"
 #include "app/platform.h"
 #include "app/platformchoice.h"
 #include "app/vertaling.h"
@@ -10,8 +11,12 @@
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = answerCommandLineEarly(argc, argv))
+        return *status;
     choosePlatform(argc, argv); // X11 where there is an X display, also on a Wayland desktop
     QApplication app(argc, argv);
+    if (const std::optional<int> status = answerCommandLine())
+        return *status;
     QApplication::setStyle(QStringLiteral("Fusion"));
     installFontSubstitutes();
     QApplication::setFont(msSansSerif(8.25)); // the windows' default font

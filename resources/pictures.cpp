@@ -13,6 +13,7 @@ const baked::Pixels *pixelsOf(Picture picture)
     case Picture::Previous: return baked::previous;
     case Picture::Calculator: return baked::calculator;
     case Picture::Printer: return baked::printer;
+    case Picture::AppIcon: return baked::appIcon;
     }
     Q_UNREACHABLE();
 }

@@ -6,7 +6,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-enum class Picture { Next, Previous, Calculator, Printer };
+enum class Picture { Next, Previous, Calculator, Printer, AppIcon };
 
 // The picture at its own size in pixels (80 × 40 for the arrows), with its 2x pixels for
 // high-DPI screens.

@@ -19,6 +19,7 @@ extern const Pixels next[2];
 extern const Pixels previous[2];
 extern const Pixels calculator[2];
 extern const Pixels printer[2];
+extern const Pixels appIcon[2]; // app-icon.svg
 
 // The frame picture of the style's group boxes.
 extern const Pixels groupBoxFrame;

@@ -2,6 +2,8 @@
 # The release checks that `scripts/dev.sh test` runs between the build and the test suite:
 #   install     the program, its menu entry, icon and metainfo in their places, validated;
 #   package     the Debian package: dependencies from the binary, contents, unpacked and run;
+#   debian      lintian, hardening-check, the packaged program's command line and window
+#               (scripts/check-package.sh);
 #   files       the program reads and writes no file of its own, watched with strace;
 #   start-up    the start-up measure (informative: timings vary from machine to machine);
 #   clang-tidy  with the checked-in .clang-tidy;
@@ -163,7 +165,7 @@ check_package() {
     # shlibdeps: the Qt libraries that the binary links, with their versions.
     local depends
     depends=$(dpkg-deb --field "$deb" Depends)
-    for library in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libstdc++6 libqt6svg6; do
+    for library in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libstdc++6; do
         [[ $depends == *"$library"* ]] || fail "the package's Depends lacks $library" \
             "CPACK_DEBIAN_PACKAGE_SHLIBDEPS (dpkg-shlibdeps, from dpkg-dev) in packaging/CMakeLists.txt"
     done
@@ -175,6 +177,15 @@ check_package() {
         fail "the packaged program misses a library" "see which in the log"
     fi
     verdict passed "$(basename "$deb"): dependencies from the binary, contents and unpacked tree valid"
+}
+
+check_debian() {
+    skip_if_unchanged "$build/app/$program_name" "$build/compile_commands.json" "$here/packaging" \
+        "$build/packaging" "$here/resources/app-icon.svg" "$here/scripts/check-package.sh"
+    bash "$here/scripts/check-package.sh" "$build" 2>&1 | tee "$scratch/debian" \
+        || fail "$(sed -n 's/^check-package: FAILED: //p' "$scratch/debian" | tail -n 1)" \
+            "the tool's own report is in the log"
+    verdict passed "$(tail -n 1 "$scratch/debian")"
 }
 
 # Judges a trace of file calls (strace -f -e trace=file-like calls, one call a line): no file
@@ -398,6 +409,7 @@ check_sanitizers() {
 echo "Checks (each one's output in $(shown "$logs")/):"
 run_check install check_install
 run_check package check_package
+run_check debian check_debian
 run_check files check_no_files
 run_check start-up check_startup
 run_check clang-tidy check_clang_tidy

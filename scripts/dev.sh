@@ -37,6 +37,7 @@ check_packages=(
     xvfb strace                            # start-up measure, files touched at run time
     desktop-file-utils appstream           # validation of the desktop entry and metainfo
     dpkg-dev file                          # the Debian package (dpkg-shlibdeps)
+    lintian devscripts x11-utils           # the package judged (hardening-check); xprop
     clang-tidy
 )
 

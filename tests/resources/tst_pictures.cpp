@@ -63,6 +63,7 @@ void TstPictures::drawnAsTheSvg_data()
         {Picture::Previous, "previous", {80, 40}},
         {Picture::Calculator, "calculator", {32, 22}},
         {Picture::Printer, "printer", {51, 38}},
+        {Picture::AppIcon, "app-icon", {64, 64}},
     };
     for (const auto &picture : pictures) {
         for (const qreal scale : {1.0, 2.0}) {

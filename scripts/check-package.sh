@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# The Debian package as Debian's own tools judge it, and the packaged program as a terminal
+# and a desktop see it:
+#   1. lintian on the package: no error and no warning;
+#   2. hardening: hardening-check on the packaged program, and every compile command of the
+#      build carrying the hardening flags that dpkg-buildflags gives;
+#   3. the command line, without a display: --version prints the package's version, --help
+#      the options, an argument is refused with status 2;
+#   4. on an X display (Xvfb): the first window's class is the one that the desktop entry
+#      claims, and the window carries an icon;
+#   5. the metainfo's screenshots are the pictures kept in packaging/screenshots/.
+#   scripts/check-package.sh [BUILD_DIR]     BUILD_DIR: the release build (default: build/)
+# A line for each, and a summary as the last line; a failure ends it with status 1 and a line
+# "check-package: FAILED: WHAT" on standard error.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$(cd "${1:-$here/build}" && pwd)
+program_name=examens-preoperatifs
+desktop_entry=$(basename "$(ls "$here"/packaging/*.desktop)")
+app_id=${desktop_entry%.desktop}
+
+# shellcheck source=scripts/xvfb.sh
+. "$here/scripts/xvfb.sh"
+scratch=$(mktemp -d)
+program_pid=
+cleanup() {
+    if [ -n "$program_pid" ]; then
+        kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
+    fi
+    stop_private_xvfb
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "check-package: FAILED: $*" >&2
+    exit 1
+}
+
+(cd "$build" && cpack -G DEB -B "$scratch/deb" >"$scratch/cpack.log" 2>&1) \
+    || { cat "$scratch/cpack.log" >&2; fail "cpack"; }
+deb=$(ls "$scratch"/deb/*.deb)
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+program=$root/usr/bin/$program_name
+version=$(dpkg-deb --field "$deb" Version)
+
+check_lintian() {
+    # Root may run lintian, and lintian says so on every run; that line is no finding.
+    if ! lintian --fail-on error,warning --display-level '>=warning' "$deb" \
+        2> >(grep -v '^running with root privileges is not recommended!$' >&2); then
+        fail "lintian found errors or warnings (above)"
+    fi
+    local depends
+    depends=$(dpkg-deb --field "$deb" Depends)
+    [[ $depends == *fonts-liberation* ]] || fail "Depends lacks fonts-liberation: $depends"
+    echo "lintian: no error, no warning on $(basename "$deb")"
+}
+
+# The flags that dpkg-buildflags adds for hardening to one of its variables: what it gives
+# with every hardening feature on, less what it gives with all of them off.
+hardening_flags() {
+    comm -23 \
+        <(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1" | tr ' ' '\n' | sort -u) \
+        <(DEB_BUILD_MAINT_OPTIONS=hardening=-all dpkg-buildflags --get "$1" | tr ' ' '\n' | sort -u)
+}
+
+check_hardening() {
+    # Two of hardening-check's tests cannot pass on Debian 12 and prove nothing here:
+    # - fortify: the program's only calls that glibc could check are memcpy, memmove and
+    #   memset inside libstdc++'s and Qt's inline containers, which call the compiler's
+    #   builtins, not glibc's checked wrappers; so there is nothing to fortify, and the
+    #   compile commands below show that fortify is on;
+    # - control-flow protection: Debian 12's C start files carry no IBT/SHSTK note, so no
+    #   program linked there can (/usr/bin/ls neither), and its dpkg-buildflags does not ask.
+    hardening-check --nofortify --nocfprotection "$program" || fail "hardening-check"
+    local flags missing
+    flags=$( (hardening_flags CPPFLAGS; hardening_flags CXXFLAGS) | sort -u)
+    [ -n "$flags" ] || fail "dpkg-buildflags gave no hardening flag"
+    missing=$(grep '"command":' "$build/compile_commands.json" | while read -r command; do
+        for flag in $flags; do
+            [[ " ${command%\"*} " == *" $flag "* ]] || echo "  $flag missing in: ${command:0:160}"
+        done
+    done)
+    [ -z "$missing" ] || { echo "$missing" >&2; fail "compile commands without dpkg-buildflags' hardening"; }
+    echo "hardening: PIE, stack protector, relro and bindnow in the program; every compile" \
+        "command has" $flags
+}
+
+check_command_line() {
+    # No display, no platform: the program's own options need neither.
+    local -a bare=(env -i PATH=/usr/bin:/bin HOME="$scratch" LANG=C.UTF-8)
+    local out
+    out=$("${bare[@]}" "$program" --version) || fail "--version ended with status $?"
+    [ "$out" = "$program_name $version" ] || fail "--version printed '$out', not '$program_name $version'"
+    out=$("${bare[@]}" "$program" --help) || fail "--help ended with status $?"
+    [[ $out == "Usage: $program_name [options]"* && $out == *--version* ]] \
+        || fail "--help printed: $out"
+    local status=0
+    "${bare[@]}" "$program" patient.txt >"$scratch/out" 2>"$scratch/err" || status=$?
+    [ "$status" -eq 2 ] || fail "an argument ended the program with status $status, not 2"
+    [ ! -s "$scratch/out" ] && grep -q "unexpected argument 'patient.txt'" "$scratch/err" \
+        || fail "an argument was refused with: $(cat "$scratch/out" "$scratch/err")"
+    echo "command line without a display: --version prints '$program_name $version', --help" \
+        "the options, an argument is refused with status 2"
+}
+
+# The first top-level window of the program that the X server shows, once it is shown.
+shown_window() {
+    local window
+    for _ in $(seq 200); do
+        for window in $(xwininfo -root -children | awk '/^ +0x[0-9a-f]+ .*\("/ {print $1}'); do
+            if xwininfo -id "$window" | grep -q 'Map State: IsViewable'; then
+                echo "$window"
+                return 0
+            fi
+        done
+        sleep 0.05
+    done
+    return 1
+}
+
+check_window() {
+    start_private_xvfb "$scratch" || fail "Xvfb did not start"
+    export DISPLAY=$display
+    mkdir -m 700 "$scratch/runtime"
+    # Refused on the display as well: the status, and no window left waiting.
+    local status=0
+    XDG_RUNTIME_DIR=$scratch/runtime timeout 10 "$program" --patient 2>"$scratch/err" || status=$?
+    [ "$status" -eq 2 ] || fail "an unknown option on a display ended with status $status, not 2"
+
+    XDG_RUNTIME_DIR=$scratch/runtime "$program" &
+    program_pid=$!
+    local window
+    window=$(shown_window) || fail "the program showed no window on the X display"
+    local entry=$root/usr/share/applications/$app_id.desktop
+    local claimed class
+    claimed=$(sed -n 's/^StartupWMClass=//p' "$entry")
+    class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+    [ -n "$claimed" ] && [ "$class" = "$claimed" ] \
+        || fail "the window's class is '$class', the desktop entry claims '$claimed'"
+    local icons
+    icons=$(xprop -id "$window" _NET_WM_ICON | grep -c 'Icon (' || true)
+    [ "$icons" -gt 0 ] || fail "the window carries no icon (_NET_WM_ICON)"
+    grep -qx "Icon=$app_id" "$entry" \
+        && [ -f "$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg" ] \
+        || fail "the desktop entry names no installed icon"
+    kill "$program_pid" && wait "$program_pid" 2>/dev/null || true
+    program_pid=
+    echo "window: class '$class' as the desktop entry claims, $icons icon sizes;" \
+        "an unknown option refused with status 2"
+}
+
+check_screenshots() {
+    local metainfo=$here/packaging/$app_id.metainfo.xml
+    local -a urls
+    mapfile -t urls < <(sed -n 's|.*<image>\(.*\)</image>.*|\1|p' "$metainfo")
+    [ ${#urls[@]} -gt 0 ] || fail "the metainfo has no screenshot"
+    for url in "${urls[@]}"; do
+        [ -f "$here/packaging/screenshots/$(basename "$url")" ] \
+            || fail "screenshot $url is not in packaging/screenshots/"
+    done
+    echo "metainfo: ${#urls[@]} screenshots, each in packaging/screenshots/"
+}
+
+check_lintian
+check_hardening
+check_command_line
+check_window
+check_screenshots
+echo "lintian clean, hardened, $program_name $version answers --version, window class and icon as the desktop entry says"
