@@ -27,7 +27,7 @@ QScreen *werkScherm()
 static QSize randVan(const QWidget &window)
 {
     if (window.windowFlags().testFlag(Qt::FramelessWindowHint))
-        return {};
+        return {0, 0};
     if (window.isVisible())
         return window.frameGeometry().size() - window.size();
     const QStyle *const style = window.style();

@@ -111,8 +111,9 @@ void FrmCalc::showCentredOn(QScreen *screen)
 {
     // Centre the client area, as the pages do: the frame is known only once shown.
     plaatsOp(*this, *screen);
-    setAttribute(Qt::WA_KeyboardFocusChange); // the focus shown from the first moment
     show();
+    // The focus shown from the first moment, not only after a first Tab (showing clears it).
+    setAttribute(Qt::WA_KeyboardFocusChange);
     activateWindow();
 }
 

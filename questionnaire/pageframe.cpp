@@ -178,8 +178,9 @@ void PageFrame::toon()
     pasVensterstandToe();
     if (wasMaximised && !windowState().testFlag(Qt::WindowMaximized) && normal.isValid())
         setGeometry(normal);
-    setAttribute(Qt::WA_KeyboardFocusChange); // the focus shown from the first moment
     show();
+    // The focus shown from the first moment, not only after a first Tab (showing clears it).
+    setAttribute(Qt::WA_KeyboardFocusChange);
     activateWindow();
 }
 

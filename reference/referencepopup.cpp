@@ -102,12 +102,18 @@ ReferencePopup::ReferencePopup(const QString &naam, QSize clientTwips)
 
 void ReferencePopup::toon(const QWidget &opener)
 {
+    setScreen(opener.screen());
+    toonIn(opener.screen()->availableGeometry());
+}
+
+void ReferencePopup::toonIn(const QRect &beschikbaar)
+{
     pasTekstenIn();
     // On a screen smaller than the popup, the popup takes the screen and its grid scrolls.
-    plaatsOp(*this, *opener.screen());
-    // The focus is shown from the first moment, not only after a first Tab.
-    setAttribute(Qt::WA_KeyboardFocusChange);
+    plaatsIn(*this, beschikbaar);
     show();
+    // The focus shown from the first moment, not only after a first Tab (showing clears it).
+    setAttribute(Qt::WA_KeyboardFocusChange);
     activateWindow();
 }
 

@@ -38,6 +38,8 @@ public:
     // Shows the popup modeless and makes it the active window, centred on the screen of
     // `opener` (the window whose button opened it).
     void toon(const QWidget &opener);
+    // The same within `beschikbaar`, the available area of the screen it is on.
+    void toonIn(const QRect &beschikbaar);
 
 protected:
     ReferencePopup(const QString &naam, QSize clientTwips);
