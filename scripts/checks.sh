@@ -14,7 +14,8 @@
 # BUILD_DIR/check-stamps/); with CI=true every check runs.
 #   scripts/checks.sh [BUILD_DIR]     BUILD_DIR: the release build (default: build/)
 # A new check: a function that ends with `verdict passed TEXT` (or calls `fail WHAT FIX`),
-# optionally `skip_if_unchanged INPUT...` first, and one `run_check NAME FUNCTION` line below.
+# optionally `skip_if_unchanged INPUT...` first (every file and folder that the check reads or
+# runs, its own scripts included), and one `run_check NAME FUNCTION` line below.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -313,7 +314,15 @@ check_clang_tidy() {
     common=$( { clang-tidy --version; cat "$here/.clang-tidy"; } | sha256sum | cut -d' ' -f1)
     # Every object's dependencies as the last build saw them (the source first), each file
     # hashed once.
-    (cd "$build" && ninja -t deps) >"$scratch/deps"
+    local recheck=$full
+    if [ -f "$build/build.ninja" ]; then
+        (cd "$build" && ninja -t deps) >"$scratch/deps"
+    else
+        # Another generator keeps no such log: every unit is checked, every time.
+        recheck=yes
+        sed -n 's/^  "file": "\(.*\)",\{0,1\}$/x: #deps \n    \1/p' "$build/compile_commands.json" \
+            | sed 's/",$//; s/"$//' >"$scratch/deps"
+    fi
     awk '/^    / { sub(/^    /, ""); print }' "$scratch/deps" | sort -u \
         | (cd "$build" && xargs -r -d '\n' sha256sum) >"$scratch/dep-hashes"
     # "source<TAB>key material" for each of the project's own units: the compile command and
@@ -346,7 +355,7 @@ check_clang_tidy() {
         total=$((total + 1))
         key=$(printf '%s' "$key" | sha256sum | cut -d' ' -f1)
         stamp_file=$tidy_stamps/$(printf '%s' "$file" | sha256sum | cut -c1-32)
-        if [ -n "$full" ] || [ ! -f "$stamp_file" ] || [ "$(cat "$stamp_file")" != "$key" ]; then
+        if [ -n "$recheck" ] || [ ! -f "$stamp_file" ] || [ "$(cat "$stamp_file")" != "$key" ]; then
             n=$((n + 1))
             printf '%s\n%s\n%s\n' "$file" "$stamp_file" "$key" >"$scratch/tidy/$n.job"
             printf '%s\0' "$scratch/tidy/$n.job" >>"$scratch/todo"
