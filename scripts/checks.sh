@@ -177,7 +177,7 @@ check_package() {
     if ldd "$root/usr/bin/$program_name" | grep 'not found'; then
         fail "the packaged program misses a library" "see which in the log"
     fi
-    verdict passed "$(basename "$deb"): dependencies from the binary, contents and unpacked tree valid"
+    verdict passed "$(basename "$deb"): dependencies, contents and unpacked tree valid"
 }
 
 check_debian() {
@@ -292,14 +292,14 @@ check_no_files() {
     left=$(find "$home" "$runtime" "$cwd" -mindepth 1 -not -path "$home/.cache" \
         -not -path "$home/.cache/fontconfig*" -not -path "$home/.fontconfig*")
     [ -z "$left" ] || fail "files left behind: $left" "$fix"
-    verdict passed "a walk of both paths and the start-up on X open and write no file of their own"
+    verdict passed "a walk of both paths and the start-up on X touch no file of their own"
 }
 
 check_startup() {
     skip_if_unchanged "$build/app/$program_name" "$build/benchmarks/startup-floor" \
         "$build/benchmarks/mapwatch" "$here/scripts/measure-startup.sh" "$here/scripts/xvfb.sh"
     bash "$here/scripts/measure-startup.sh" "$build" 5 | tee "$scratch/startup"
-    verdict info "$(tail -n 1 "$scratch/startup") (not judged: timings vary between machines)"
+    verdict info "$(tail -n 1 "$scratch/startup"); not judged, timings vary"
 }
 
 # clang-tidy on each of the project's translation units whose check is out of date: a unit
