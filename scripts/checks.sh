@@ -297,7 +297,8 @@ check_no_files() {
 
 check_startup() {
     skip_if_unchanged "$build/app/$program_name" "$build/benchmarks/startup-floor" \
-        "$build/benchmarks/mapwatch" "$here/scripts/measure-startup.sh" "$here/scripts/xvfb.sh"
+        "$build/benchmarks/mapwatch" "$build/benchmarks/bench_examens" \
+        "$here/scripts/measure-startup.sh" "$here/scripts/xvfb.sh"
     bash "$here/scripts/measure-startup.sh" "$build" 5 | tee "$scratch/startup"
     verdict info "$(tail -n 1 "$scratch/startup"); not judged, timings vary"
 }

@@ -35,6 +35,7 @@ packages=(
 # Only for the checks before the suite (scripts/checks.sh); `dev.sh test` installs them too.
 check_packages=(
     xvfb strace                            # start-up measure, files touched at run time
+    dbus-daemon                            # dbus-run-session: the start-up measure's session bus
     desktop-file-utils appstream           # validation of the desktop entry and metainfo
     dpkg-dev file                          # the Debian package (dpkg-shlibdeps)
     lintian devscripts x11-utils           # the package judged (hardening-check); xprop
