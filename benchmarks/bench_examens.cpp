@@ -205,9 +205,9 @@ double percentile(std::vector<double> values, double fraction)
     return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
 }
 
-// A clinic's day: 100 patients, half on each path, each with both reference popups, their
-// detailed windows and the calculator opened and put away. One iteration, from the first
-// page: the first pass builds the pages. The counters are the peak memory after the first
+// A clinic's day: 100 passes, each two patients, one on each path, each with both reference
+// popups, their detailed windows and the calculator opened and put away. One iteration,
+// from the first page: the first pass builds every page. The counters are the peak memory after the first
 // pass and after each tenth, and its ratio to the first pass; and the time from each Next
 // to the next page painted. On an X display (QT_QPA_PLATFORM=xcb) they are what a user's
 // desktop sees; offscreen they leave out the display's buffers.
@@ -222,8 +222,9 @@ void BM_DayOfPatients(benchmark::State &state)
         const WalkExtras extras{true, &pageChangeMs};
         double firstPass = 0;
         for (int pass = 1; pass <= passes; ++pass) {
-            const bool walked = pass % 2 == 1 ? walkAsa1(pages, extras) : walkAsa23(pages, extras);
-            if (!walked || !startAgain(pages)) {
+            const bool walked = walkAsa1(pages, extras) && startAgain(pages)
+                                && walkAsa23(pages, extras) && startAgain(pages);
+            if (!walked) {
                 state.SkipWithError("a pass did not reach the result page");
                 return;
             }

@@ -17,6 +17,7 @@
 #include "questionnaire/twips.h"
 #include "recommendation/frmonderzoeken.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -69,13 +70,30 @@ protected:
     }
 };
 
-
 // Fusion reads its group-box frame from a PNG file at the first paint, which loads every
 // image plugin and their libraries; the page's frame is drawn from the same picture
 // compiled in, as Fusion draws it, and the rest of the group box by the style.
 class PageGroupBox final : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
+
+private:
+    // The frame as Fusion draws it: its picture's corners, edges and middle stretched over
+    // `frame`. Qt hands a translucent drawing as tall as the page to a pool of threads, which
+    // the first paint would then start; drawn in bands of a few rows, each clipped to its
+    // band, the same drawing stays on this thread and gives the same pixels.
+    static void drawFrame(QPainter &painter, const QRect &frame)
+    {
+        constexpr int bandHeight = 24;
+        const QPixmap picture = groupBoxFramePixmap();
+        for (int top = frame.top(); top <= frame.bottom(); top += bandHeight) {
+            painter.save();
+            painter.setClipRect(QRect(frame.left(), top, frame.width(), bandHeight),
+                                Qt::IntersectClip);
+            qDrawBorderPixmap(&painter, frame, QMargins(6, 6, 6, 6), picture);
+            painter.restore();
+        }
+    }
 
 protected:
     void paintEvent(QPaintEvent *event) override
@@ -96,7 +114,7 @@ protected:
         const QRect frame =
             style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this)
                 .adjusted(0, titleHeight + fusionTopMargin, 0, 0);
-        qDrawBorderPixmap(&painter, frame, QMargins(6, 6, 6, 6), groupBoxFramePixmap());
+        drawFrame(painter, frame);
         option.subControls &= ~QStyle::SC_GroupBoxFrame;
         painter.drawComplexControl(QStyle::CC_GroupBox, option);
     }
@@ -253,6 +271,16 @@ void PageFrame::closeEvent(QCloseEvent *event)
 {
     event->accept();
     registry().platform().endProgram();
+}
+
+// A page that the program hides gives back the pixels of its window, near a megabyte each:
+// of the nine pages one is visible at a time. The buffer is made anew, at the window's size,
+// before the page is painted again. A page that the user minimises keeps it.
+void PageFrame::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (QBackingStore *const store = backingStore(); store && !event->spontaneous())
+        store->resize(QSize());
 }
 
 void PageFrame::keyPressEvent(QKeyEvent *event)

@@ -1,17 +1,25 @@
-// Showing the pages reads no picture file: no image plugin, no SVG library and none of the
-// image libraries that the plugins bring is loaded into the process.
+// What keeps the program light: showing the pages reads no picture file (no image plugin,
+// no SVG library and none of the image libraries that the plugins bring is loaded into the
+// process), and a hidden page holds no window buffer.
 #include "app/fonts.h"
 #include "benchmarks/walk.h"
+#include "questionnaire/frmheelkunde.h"
+#include "questionnaire/frmleeftijd.h"
 #include "questionnaire/registry.h"
+#include "support/pagedriver.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QFile>
+#include <QScreen>
 #include <QTest>
 
 class TstLightStart final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void everyPageWithoutImageLibraries();
+    void hiddenPageGivesBackItsBuffer();
 };
 
 namespace {
@@ -32,11 +40,15 @@ QStringList loadedLibraries()
 }
 } // namespace
 
-void TstLightStart::everyPageWithoutImageLibraries()
+void TstLightStart::initTestCase()
 {
     QApplication::setStyle(QStringLiteral("Fusion"));
     installFontSubstitutes();
     QApplication::setFont(msSansSerif(8.25));
+}
+
+void TstLightStart::everyPageWithoutImageLibraries()
+{
     SilentPlatform platform;
     Registry pages(platform);
     // Both paths, so that every page, each picture and each frame is painted at least once.
@@ -48,6 +60,29 @@ void TstLightStart::everyPageWithoutImageLibraries()
         for (const char *unwanted : {"/imageformats/", "/iconengines/", "libQt6Svg", "libjpeg"})
             QVERIFY2(!library.contains(QLatin1String(unwanted)), qPrintable(library));
     }
+}
+
+// Page 1 left by Next gives back its buffer; shown again by Previous, it gets one of its
+// size again and what it holds is the whole page, painted anew.
+void TstLightStart::hiddenPageGivesBackItsBuffer()
+{
+    SilentPlatform platform;
+    Registry pages(platform);
+    FrmLeeftijd &leeftijd = pages.leeftijd();
+    leeftijd.toon();
+    expectActive(leeftijd);
+    QVERIFY(leeftijd.backingStore());
+    QTRY_COMPARE(leeftijd.backingStore()->size(), leeftijd.size());
+    choose(leeftijd.OptLeeftijd, 2);
+    next(leeftijd);
+    expectActive(pages.heelkunde());
+    QCOMPARE(leeftijd.backingStore()->size(), QSize());
+
+    previous(pages.heelkunde());
+    expectActive(leeftijd);
+    QTRY_COMPARE(leeftijd.backingStore()->size(), leeftijd.size());
+    QTRY_COMPARE(leeftijd.screen()->grabWindow(leeftijd.winId()).toImage(),
+                 leeftijd.grab().toImage());
 }
 
 QTEST_MAIN(TstLightStart)
