@@ -39,7 +39,8 @@ FrmOnderzoeken::FrmOnderzoeken()
     LblOnderzoeken->setWordWrap(true);
     LblOnderzoeken->setTextFormat(Qt::PlainText);
     LblOnderzoeken->setFont(msSansSerif(9.75));
-    // Readable line by line from the keyboard, after the two buttons (whose order stays).
+    // Its text can be gone through line by line with the keys once clicked into; the Tab
+    // chain stays that of the two buttons. A screen reader reads it in its review.
     LblOnderzoeken->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
 
     CmdStart = new QPushButton(QStringLiteral("DEBUT"), Frame1);
@@ -58,7 +59,6 @@ FrmOnderzoeken::FrmOnderzoeken()
     m_printQueue = new PrintQueue(this);
 
     QWidget::setTabOrder(CmdStart, CmdPrint);
-    QWidget::setTabOrder(CmdPrint, LblOnderzoeken);
     CmdStart->setFocus();
 }
 

@@ -1,14 +1,22 @@
 // What a screen reader gets from the pages, read through Qt's accessibility interface.
+#include "app/accessibility.h"
 #include "bmi/frmcalc.h"
 #include "questionnaire/frmasa.h"
 #include "questionnaire/frmcomorbiditeit.h"
 #include "questionnaire/frmgeneesmiddelen.h"
 #include "questionnaire/frmheelkunde.h"
+#include "questionnaire/frmanemie.h"
+#include "questionnaire/frmanesthesie.h"
 #include "questionnaire/frmleeftijd.h"
 #include "questionnaire/frmobees.h"
 #include "questionnaire/registry.h"
 #include "recommendation/frmonderzoeken.h"
+#include "reference/frmasainfo.h"
+#include "reference/frmasauitgebreid.h"
+#include "reference/frmheelkundeinfo.h"
+#include "reference/frmheelkundeuitgebreid.h"
 #include "reference/referencepopup.h"
+#include "support/pagedriver.h"
 #include "support/recordingplatform.h"
 
 #include <QAbstractButton>
@@ -19,9 +27,16 @@
 #include <QCheckBox>
 #include <QTest>
 
+#include <functional>
+
 class TstAccessibility final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
+    void windowsNamedWithTheirRoles_data();
+    void windowsNamedWithTheirRoles();
+    void resultTextAnnounced();
+    void calculatorEscapeBackToPage();
     void pictureButtonsHaveNames_data();
     void pictureButtonsHaveNames();
     void answersDescribedByTheirQuestion();
@@ -69,26 +84,167 @@ QString accessibleText(QWidget *widget, QAccessible::Text what)
 }
 } // namespace
 
+void TstAccessibility::initTestCase()
+{
+    installAccessibility();
+    setDoubleClickInterval();
+}
+
+using Opener = std::function<QWidget *(Registry &)>;
+
+void TstAccessibility::windowsNamedWithTheirRoles_data()
+{
+    QTest::addColumn<Opener>("opener");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    const QString titel = QStringLiteral("Examens préopératifs");
+    const auto pagina = [](auto get) {
+        return Opener([get](Registry &pages) -> QWidget * { return &(pages.*get)(); });
+    };
+    const auto popup = [](auto maak, auto get) {
+        return Opener([maak, get](Registry &pages) -> QWidget * {
+            QWidget *const window = maak();
+            static_cast<ReferencePopup *>(window)->toon((pages.*get)());
+            return window;
+        });
+    };
+    const int window = QAccessible::Window, dialog = QAccessible::Dialog;
+    QTest::newRow("1 age") << pagina(&Registry::leeftijd) << titel << window;
+    QTest::newRow("2 surgery") << pagina(&Registry::heelkunde) << titel << window;
+    QTest::newRow("3 ASA") << pagina(&Registry::asa) << titel << window;
+    QTest::newRow("4 obesity") << pagina(&Registry::obees) << titel << window;
+    QTest::newRow("5 anaemia") << pagina(&Registry::anemie) << titel << window;
+    QTest::newRow("5 comorbidities") << pagina(&Registry::comorbiditeit) << titel << window;
+    QTest::newRow("6 medications") << pagina(&Registry::geneesmiddelen) << titel << window;
+    QTest::newRow("7 anaesthesia") << pagina(&Registry::anesthesie) << titel << window;
+    QTest::newRow("result") << pagina(&Registry::onderzoeken) << titel << window;
+    QTest::newRow("calculator") << Opener([](Registry &pages) -> QWidget * {
+        pages.obees().toon();
+        QTest::mouseClick(pages.obees().CmdCalc, Qt::LeftButton);
+        return openWindow<FrmCalc>();
+    }) << QStringLiteral("Calculateur BMI") << window;
+    // Their caption "Form1" is never shown and means nothing to a listener.
+    QTest::newRow("surgery popup")
+        << popup([] { return new FrmHeelkundeInfo; }, &Registry::heelkunde)
+        << QStringLiteral("Degrés de chirurgie") << dialog;
+    QTest::newRow("surgery list")
+        << popup([] { return new FrmHeelkundeUitgebreid; }, &Registry::heelkunde)
+        << QStringLiteral("Exemples détaillés des degrés de chirurgie") << dialog;
+    QTest::newRow("ASA popup") << popup([] { return new FrmAsaInfo; }, &Registry::asa)
+                               << QStringLiteral("Classes ASA") << dialog;
+    QTest::newRow("ASA table") << popup([] { return new FrmAsaUitgebreid; }, &Registry::asa)
+                               << QStringLiteral("Exemples des classes ASA 2 et 3") << dialog;
+}
+
+// Every window has a name and the role of a window or a dialog (not Qt's "filler"), and
+// every button in it a name that says what it does.
+void TstAccessibility::windowsNamedWithTheirRoles()
+{
+    QFETCH(Opener, opener);
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    RecordingPlatform platform;
+    Registry pages(platform);
+    QWidget *const window = opener(pages);
+    QVERIFY(window);
+    QAccessibleInterface *const iface = QAccessible::queryAccessibleInterface(window);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(int(iface->role()), role);
+    const auto buttons = window->findChildren<QAbstractButton *>();
+    for (QAbstractButton *button : buttons) {
+        const QString buttonName = accessibleText(button, QAccessible::Name);
+        QVERIFY2(!buttonName.isEmpty() && buttonName != QStringLiteral("?"),
+                 qPrintable(button->objectName()));
+    }
+    if (qobject_cast<ReferencePopup *>(window))
+        window->close();
+}
+
+// The result page tells its result: with the button that has the focus when it opens, and
+// in the result label.
+void TstAccessibility::resultTextAnnounced()
+{
+    RecordingPlatform platform;
+    Registry pages(platform);
+    pages.leeftijd().toon();
+    choose(pages.leeftijd().OptLeeftijd, 4); // > 70
+    next(pages.leeftijd());
+    choose(pages.heelkunde().OptHeelkunde, 3); // majeure
+    next(pages.heelkunde());
+    choose(pages.asa().OptAsa, 0); // ASA 1
+    next(pages.asa());
+    choose(pages.obees().OptObees, 0); // non
+    next(pages.obees());
+    choose(pages.anemie().OptAnemie, 0); // non
+    next(pages.anemie());
+    FrmOnderzoeken &result = pages.onderzoeken();
+    expectActive(result);
+    const QString lines = QStringLiteral("- faire une fonction rénale, K+ et ECG\r\n- faire un Cofo");
+    QCOMPARE(QApplication::focusWidget(), result.CmdStart);
+    QVERIFY2(accessibleText(result.CmdStart, QAccessible::Description).contains(lines),
+             qPrintable(accessibleText(result.CmdStart, QAccessible::Description)));
+    QCOMPARE(accessibleText(result.CmdStart, QAccessible::Name), QStringLiteral("DEBUT"));
+
+    // The result is there for a screen reader's review of the window, as static text.
+    QAccessibleInterface *const label = QAccessible::queryAccessibleInterface(result.LblOnderzoeken);
+    QCOMPARE(label->role(), QAccessible::StaticText);
+    QVERIFY(label->text(QAccessible::Name).contains(lines));
+    QVERIFY(!label->state().invisible);
+    // The buttons keep their Tab order: the print button, then "DEBUT" again.
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), result.CmdPrint);
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), result.CmdStart);
+}
+
+// Escape closes the calculator and gives the focus back to its page, without the window
+// manager.
+void TstAccessibility::calculatorEscapeBackToPage()
+{
+    RecordingPlatform platform;
+    Registry pages(platform);
+    FrmObees &page = pages.obees();
+    page.toon();
+    QTRY_COMPARE(QApplication::activeWindow(), &page);
+    QTest::mouseClick(page.CmdCalc, Qt::LeftButton);
+    FrmCalc *calculator = nullptr;
+    QTRY_VERIFY((calculator = openWindow<FrmCalc>()));
+    QTRY_COMPARE(QApplication::activeWindow(), calculator);
+    QTest::keyClicks(calculator->TxtGewicht, QStringLiteral("70"));
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!openWindow<FrmCalc>());
+    QTRY_COMPARE(QApplication::activeWindow(), &page);
+    QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == &page);
+}
+
 void TstAccessibility::pictureButtonsHaveNames_data()
 {
+    QTest::addColumn<int>("page"); // 2, 3, 4 or 8 for the result page
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("name");
-    QTest::newRow("next") << QStringLiteral("CmdVolgende") << QStringLiteral("Suivant");
-    QTest::newRow("previous") << QStringLiteral("CmdVorige") << QStringLiteral("Précédent");
-    QTest::newRow("calculator") << QStringLiteral("CmdCalc") << QStringLiteral("Calculateur BMI");
-    QTest::newRow("print") << QStringLiteral("CmdPrint") << QStringLiteral("Imprimer");
+    QTest::newRow("next") << 4 << QStringLiteral("CmdVolgende") << QStringLiteral("Suivant");
+    QTest::newRow("previous") << 4 << QStringLiteral("CmdVorige") << QStringLiteral("Précédent");
+    QTest::newRow("calculator") << 4 << QStringLiteral("CmdCalc") << QStringLiteral("Calculateur BMI");
+    QTest::newRow("print") << 8 << QStringLiteral("CmdPrint") << QStringLiteral("Imprimer");
+    // The "?" buttons say what help they open, not "?".
+    QTest::newRow("surgery help") << 2 << QStringLiteral("CmdInfo")
+                                  << QStringLiteral("Aide : degrés de chirurgie");
+    QTest::newRow("ASA help") << 3 << QStringLiteral("CmdInfo") << QStringLiteral("Aide : classes ASA");
 }
 
 void TstAccessibility::pictureButtonsHaveNames()
 {
+    QFETCH(int, page);
     QFETCH(QString, button);
     QFETCH(QString, name);
     RecordingPlatform platform;
     Registry pages(platform);
-    QWidget *const page = button == QStringLiteral("CmdPrint")
-                              ? static_cast<QWidget *>(&pages.onderzoeken())
-                              : static_cast<QWidget *>(&pages.obees());
-    auto *const widget = page->findChild<QAbstractButton *>(button);
+    QWidget *const window = page == 2   ? static_cast<QWidget *>(&pages.heelkunde())
+                            : page == 3 ? static_cast<QWidget *>(&pages.asa())
+                            : page == 8 ? static_cast<QWidget *>(&pages.onderzoeken())
+                                        : static_cast<QWidget *>(&pages.obees());
+    auto *const widget = window->findChild<QAbstractButton *>(button);
     QVERIFY(widget);
     QCOMPARE(accessibleText(widget, QAccessible::Name), name);
     QAccessibleInterface *const iface = QAccessible::queryAccessibleInterface(widget);
