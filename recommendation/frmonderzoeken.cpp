@@ -80,8 +80,7 @@ void FrmOnderzoeken::showEvent(QShowEvent *event)
 
 void FrmOnderzoeken::berekenAdvies()
 {
-    LblOnderzoeken->clear();
-    onderzoeken.clear(); // no rule set for this class: nothing of an earlier one stays
+    toonOnderzoeken({}); // no rule set for this class: nothing of an earlier one stays
     const Code asa = registry().asa().asa;
     if (asa == codes::asa1)
         AdviesAsa1();
@@ -125,9 +124,8 @@ void FrmOnderzoeken::cmdStartClicked()
         return;
     onthoudVensterstand();
     WisAntwoorden();
-    // The next patient's page never shows this one's result, even for a moment.
-    onderzoeken.clear();
-    LblOnderzoeken->clear();
+    // The next patient's page never shows, nor tells, this one's result, even for a moment.
+    toonOnderzoeken({});
     gaNaar(Pagina::Leeftijd);
 }
 

@@ -302,6 +302,7 @@ void TstResultaatAsa23::zonderActivering()
         QTest::mouseClick(result.CmdStart, Qt::LeftButton);
         QVERIFY(!result.isVisible());
         QVERIFY(result.LblOnderzoeken->text().isEmpty());
+        QVERIFY(result.CmdStart->accessibleDescription().isEmpty()); // nor told any more
         QTRY_VERIFY(pages().leeftijd().isVisible());
     }
 }
