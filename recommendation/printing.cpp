@@ -158,9 +158,12 @@ PrintQueue::~PrintQueue()
 void PrintQueue::print(const QString &onderzoeken)
 {
     ++m_pending;
-    m_worker.start([this, onderzoeken] {
+    // Counted from the click: a print comes out soon after it or not at all, also when an
+    // earlier job held the queue.
+    const auto deadline = std::chrono::steady_clock::now() + jobTimeLimit;
+    m_worker.start([this, onderzoeken, deadline] {
         if (!m_stop)
-            printOnDefaultDestination(onderzoeken, std::chrono::steady_clock::now() + jobTimeLimit, m_stop);
+            printOnDefaultDestination(onderzoeken, deadline, m_stop);
         --m_pending;
         Q_EMIT jobDone();
     });

@@ -92,7 +92,7 @@ void printOnDefaultDestination(const QString &onderzoeken, std::chrono::steady_c
 class PrintQueue final : public QObject {
     Q_OBJECT
 public:
-    // How long one job may take, from its start to the server's answer to its last request.
+    // How long one job may take, from the click to the server's answer to its last request.
     static constexpr std::chrono::seconds jobTimeLimit{10};
 
     explicit PrintQueue(QObject *parent);

@@ -272,18 +272,21 @@ void TstPrintingCups::stoppedSchedulerLeavesWindowsAnswering()
     setSchedulerStopped(true);
     QElapsedTimer clock;
     clock.start();
+    // Two clicks: the second job waits behind the first, within the same time limit.
+    QTest::mouseClick(result.CmdPrint, Qt::LeftButton);
     QTest::mouseClick(result.CmdPrint, Qt::LeftButton);
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     bool answered = false;
     QMetaObject::invokeMethod(this, [&answered] { answered = true; }, Qt::QueuedConnection);
     QTRY_VERIFY_WITH_TIMEOUT(answered, 1000);
-    QCOMPARE(printQueue(result).pendingJobs(), 1); // still waiting on the server
+    QCOMPARE(printQueue(result).pendingJobs(), 2); // still waiting on the server
     QTest::mouseClick(result.CmdStart, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &m_registry->leeftijd(), 1000);
     QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
 
-    // The job gives up within its time limit, while the server still hangs.
-    QTRY_COMPARE_WITH_TIMEOUT(printQueue(result).pendingJobs(), 0, jobTimeLimitMs + 2000);
+    // The jobs give up within their time limit from the click, while the server still hangs.
+    QTRY_COMPARE_WITH_TIMEOUT(printQueue(result).pendingJobs(), 0, jobTimeLimitMs + 1000);
+    QVERIFY2(clock.elapsed() < jobTimeLimitMs + 1500, qPrintable(QString::number(clock.elapsed())));
     setSchedulerStopped(false);
     QTest::qWait(jobWaitMs);
 
