@@ -166,7 +166,7 @@ check_package() {
     # shlibdeps: the Qt libraries that the binary links, with their versions.
     local depends
     depends=$(dpkg-deb --field "$deb" Depends)
-    for library in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libstdc++6; do
+    for library in libqt6widgets6 libqt6gui6 libqt6core6 libcups2 libstdc++6; do
         [[ $depends == *"$library"* ]] || fail "the package's Depends lacks $library" \
             "CPACK_DEBIAN_PACKAGE_SHLIBDEPS (dpkg-shlibdeps, from dpkg-dev) in packaging/CMakeLists.txt"
     done
