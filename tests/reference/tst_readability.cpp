@@ -1,6 +1,7 @@
 // Readable and usable on every screen and theme: the fixed colours against their texts in a
 // light and a dark palette, the popups on a screen smaller than themselves, the focus shown
 // from the first moment, and Qt's own texts in French.
+#include "app/scherm.h"
 #include "app/vertaling.h"
 #include "bmi/frmcalc.h"
 #include "questionnaire/frmasa.h"
@@ -16,7 +17,9 @@
 #include "reference/frmheelkundeuitgebreid.h"
 #include "support/recordingplatform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -114,6 +117,7 @@ private Q_SLOTS:
     void fixedColoursSharedByEveryOpening();
     void popupOnSmallScreen_data();
     void popupOnSmallScreen();
+    void pageOnSmallScreen();
     void popupOnDesktopUnchanged_data();
     void popupOnDesktopUnchanged();
     void focusShownFromTheStart_data();
@@ -274,6 +278,26 @@ void TstReadability::popupOnSmallScreen()
         vlak->horizontalScrollBar()->setValue(0);
         vlak->verticalScrollBar()->setValue(0);
     }
+}
+
+// A page on a screen smaller than itself (640 x 480 at 200 %) scrolls too: Tab brings
+// its Next button, the last control, into view.
+void TstReadability::pageOnSmallScreen()
+{
+    FrmLeeftijd &page = m_pages->leeftijd();
+    plaatsIn(page, QRect(0, 0, 320, 240));
+    page.toon();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    auto *const vlak = page.findChild<QScrollArea *>();
+    QVERIFY(vlak);
+    QVERIFY(page.width() <= 320 && page.height() <= 240);
+    page.OptLeeftijd->button(0)->setFocus(Qt::TabFocusReason);
+    QVERIFY(!getoond(*vlak, *page.CmdVolgende, page.CmdVolgende->rect()));
+    for (int i = 0; i < 5 && QApplication::focusWidget() != page.CmdVolgende; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), page.CmdVolgende);
+    QVERIFY(getoond(*vlak, *page.CmdVolgende, page.CmdVolgende->rect()));
+    page.hide();
 }
 
 void TstReadability::popupOnDesktopUnchanged_data()
