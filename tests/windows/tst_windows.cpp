@@ -14,7 +14,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QImage>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QPointer>
 #include <QTest>
 
@@ -418,6 +421,8 @@ private Q_SLOTS:
     void tabOrder();
     void surgeryLists_data();
     void surgeryLists();
+    void captionDrawnOnce_data();
+    void captionDrawnOnce();
 
 private:
     QWidget *open(const QString &name);
@@ -623,6 +628,67 @@ void TstWindows::surgeryLists()
     const auto *const list = window->findChild<QLabel *>(label);
     QVERIFY(list);
     QCOMPARE(list->text().split(QStringLiteral("\r\n")), items);
+}
+
+namespace {
+// Pixels of text in `image` right of `left`: dark on the light ground.
+int ink(const QImage &image, int left)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = left; x < image.width(); ++x)
+            count += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    return count;
+}
+} // namespace
+
+void TstWindows::captionDrawnOnce_data()
+{
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<int>("row");
+    for (const Window &window : windows) {
+        for (std::size_t row = 0; row < window.controls.size(); ++row) {
+            const QString name = QString::fromLatin1(window.controls[row].name);
+            if (name.startsWith(u"Chk") || name.startsWith(u"Opt"))
+                QTest::addRow("%s %s", window.name, window.controls[row].name)
+                    << QString::fromLatin1(window.name) << int(row);
+        }
+    }
+}
+
+// Each option's caption is drawn once, whole, wrapped within the control: about as much
+// text as a label with the same caption, font and width shows.
+void TstWindows::captionDrawnOnce()
+{
+    QFETCH(QString, windowName);
+    QFETCH(int, row);
+    const Control &expected = windowNamed(windowName).controls[std::size_t(row)];
+    QPointer<QWidget> window;
+    openInto(windowName, window);
+    if (QTest::currentTestFailed())
+        return;
+    auto *const button = window->findChild<QAbstractButton *>(QString::fromLatin1(expected.name));
+    QVERIFY(button);
+    QVERIFY(!button->hasFocus());
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const bool isCheckBox = expected.name[0] == 'C';
+    const QRect text = button->style()->subElementRect(
+        isCheckBox ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, button);
+
+    QLabel reference(QString::fromUtf8(expected.caption));
+    reference.setFont(button->font());
+    reference.setPalette(button->palette());
+    reference.setWordWrap(true);
+    reference.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    reference.setContentsMargins(0, 0, 0, 0);
+    reference.resize(text.width(), button->height());
+    const int shown = ink(button->grab().toImage(), text.left());
+    const int once = ink(reference.grab().toImage(), 0);
+    QVERIFY2(once > 0, qPrintable(QString::number(once)));
+    QVERIFY2(shown > once * 4 / 5 && shown < once * 5 / 4,
+             qPrintable(QStringLiteral("%1 pixels of text, %2 expected").arg(shown).arg(once)));
 }
 
 QTEST_MAIN(TstWindows)
