@@ -173,6 +173,7 @@ void TstAnswers::init()
 {
     m_platform = RecordingPlatform();
     m_registry = std::make_unique<Registry>(m_platform);
+    setDoubleClickInterval(); // "DEBUT" pressed at once, as a user would after reading
 }
 
 void TstAnswers::cleanup()
@@ -398,8 +399,6 @@ void TstAnswers::groupsStillExclusiveAfterDebut()
     answer(pages.anesthesie(), QStringLiteral("générale"));
     FrmOnderzoeken &result = pages.onderzoeken();
     expectActive(result);
-    // A press on "DEBUT" counts once the page has stood for a double-click interval.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
     QTest::mouseClick(result.CmdStart, Qt::LeftButton);
     expectActive(pages.leeftijd());
 
