@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Compares two sets of screenshots pixel for pixel, as `build/tools/screenshots DIR` writes
-# them (QT_SCALE_FACTOR=2 before it gives the 2x set): names every picture that is missing
-# from either folder or differs in size or in any pixel, with the number of pixels that
-# differ. Exit status 0 when both sets are the same.
+# them (with their subfolders, such as the dark and the 2x renders): names every picture
+# that is missing from either folder or differs in size or in any pixel, with the number of
+# pixels that differ. Exit status 0 when both sets are the same.
 #   tools/compare-screenshots.sh BEFORE_DIR AFTER_DIR
 set -euo pipefail
 
@@ -10,6 +10,8 @@ set -euo pipefail
 command -v compare >/dev/null || { echo "compare-screenshots: ImageMagick is missing" >&2; exit 2; }
 before=$1
 after=$2
+
+pictures() { (cd "$1" && find . -name '*.png' | sed 's|^\./||'); }
 
 differ=0
 count=0
@@ -31,7 +33,7 @@ while IFS= read -r name; do
         echo "$name: $pixels pixels differ"
         differ=$((differ + 1))
     fi
-done < <( (cd "$before" && ls -- *.png; cd - >/dev/null && cd "$after" && ls -- *.png) | sort -u)
+done < <({ pictures "$before"; pictures "$after"; } | sort -u)
 
 echo "$count pictures, $differ different"
 [ "$differ" -eq 0 ]
