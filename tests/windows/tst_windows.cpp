@@ -516,6 +516,20 @@ void TstWindows::window()
         if (isControl(widget) && widget->isVisibleTo(window))
             shown << widget->objectName();
     }
+    // The window's own controls in the order a screen reader walks them: as listed, row by
+    // row in the grids.
+    QStringList walked;
+    for (const QWidget *widget : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (listed.contains(widget->objectName()))
+            walked << widget->objectName();
+    }
+    QStringList inOrder;
+    for (const Control &control : expected.controls) {
+        if (walked.contains(QString::fromLatin1(control.name)))
+            inOrder << QString::fromLatin1(control.name);
+    }
+    QCOMPARE(walked, inOrder);
+
     listed.sort();
     shown.sort();
     QCOMPARE(shown, listed);
