@@ -66,6 +66,7 @@ void TestBmiComputation::outcome_data()
     ok("dot below one in a comma locale", "0.7", "0.95", comma, "0,775");
     ok("signs", "+70", "+1.75", dot, "22.85");
     ok("blanks around", " 70 ", "\t1.75  ", dot, "22.85");
+    ok("one blank after a single digit", "80", "2 ", dot, "20");
     ok("no digit before or after the mark", ".5", "5.", dot, "0.02");
     ok("highest value ten characters allow", "9999999999", "0.00000001", dot, "99999");
     ok("lowest value ten characters allow", "0.00000001", "9999999999", dot, "0.000");

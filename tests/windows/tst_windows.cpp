@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QImage>
@@ -397,6 +398,29 @@ QWidget *visibleTopLevel(const QString &name)
     return nullptr;
 }
 
+// The popups' cells and button, and the arrow buttons, stand on light grey.
+bool lightGrey(const QString &window, const Control &control)
+{
+    const QString name = QString::fromLatin1(control.name);
+    return (window.endsWith(u"Info") || window.endsWith(u"Uitgebreid"))
+           || name == u"CmdVolgende" || name == u"CmdVorige";
+}
+
+QColor mostUsedColour(const QImage &image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > counts.value(most))
+            most = it.key();
+    }
+    return QColor(most);
+}
+
 // A click as the user makes it: the window that holds the button is active first.
 void click(QWidget *button)
 {
@@ -557,7 +581,7 @@ void TstWindows::controls()
         return;
     const auto found = window->findChildren<QWidget *>(QString::fromLatin1(expected.name));
     QCOMPARE(found.size(), 1);
-    const QWidget *const control = found.first();
+    QWidget *const control = found.first();
     QVERIFY(control->isVisibleTo(window));
     QCOMPARE(control->geometry(), place(expected));
     if (expected.caption)
@@ -571,6 +595,13 @@ void TstWindows::controls()
         QVERIFY(label);
         QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask,
                  expected.align == 'c' ? Qt::AlignHCenter : Qt::AlignLeft);
+    }
+    if (lightGrey(windowName, expected)) {
+        const QColor grey(224, 224, 224);
+        if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+            QCOMPARE(button->palette().color(QPalette::Button), grey);
+        else
+            QCOMPARE(mostUsedColour(control->grab().toImage()), grey);
     }
     if (expected.pictureWidth) {
         const auto *button = qobject_cast<const QAbstractButton *>(control);
