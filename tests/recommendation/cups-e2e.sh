@@ -28,6 +28,10 @@ cupsdisable pdf
 cancel -a pdf
 cupsenable pdf
 
+# A server that takes the job and refuses its document, as larger than it takes.
+restart_scheduler_with "LimitRequestBody 2000"
+"$program" refusedDocumentCancelsTheJob
+
 # A printer that refuses jobs: the click does nothing visible.
 cupsreject pdf
 "$program" refusedJobDoesNothingVisible

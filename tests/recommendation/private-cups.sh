@@ -1,5 +1,7 @@
 # A private CUPS scheduler for the print tests, sourced by cups-e2e.sh and cups-no-files.sh:
 #   start_private_cups   starts it with a PDF printer "pdf" as its default destination
+#   restart_scheduler_with LINE   restarts it with LINE added to its configuration
+#   stop_scheduler       stops it
 # and sets `work` (its temporary folder, removed at exit), `jobs` (where each printed job
 # lands as job-<id>.pdf), `spool` (where the scheduler keeps each document as it received
 # it, d<job>-001), `cupsd_pid` and CUPS_SERVER. A script that sources it exits 77
@@ -48,6 +50,28 @@ private_cups_finish() {
     fi
     [ -z "$work" ] || rm -rf "$work"
     exit "$status"
+}
+
+# Starts cupsd on the configuration in `work` and waits until it answers.
+launch_scheduler() {
+    "$(command -v cupsd)" -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" \
+        >"$work/log/cupsd.out" 2>&1 &
+    cupsd_pid=$!
+    local _
+    for _ in $(seq 100); do
+        lpstat -r >/dev/null 2>&1 && break
+        kill -0 "$cupsd_pid" 2>/dev/null || { cat "$work/log/cupsd.out" >&2; exit 1; }
+        sleep 0.1
+    done
+    lpstat -r >/dev/null
+}
+
+# Stops the scheduler and starts it again with one more line in its cupsd.conf; its printers
+# and jobs stay.
+restart_scheduler_with() {
+    stop_scheduler
+    echo "$1" >>"$work/etc/cupsd.conf"
+    launch_scheduler
 }
 
 start_private_cups() {
@@ -120,20 +144,9 @@ DefaultAuthType None
 </Policy>
 EOF
 
-    "$cupsd" -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" \
-        >"$work/log/cupsd.out" 2>&1 &
-    cupsd_pid=$!
-
     export CUPS_SERVER="$work/cups.sock"
     unset PRINTER LPDEST
-
-    local _
-    for _ in $(seq 100); do
-        lpstat -r >/dev/null 2>&1 && break
-        kill -0 "$cupsd_pid" 2>/dev/null || { cat "$work/log/cupsd.out" >&2; exit 1; }
-        sleep 0.1
-    done
-    lpstat -r >/dev/null
+    launch_scheduler
 
     lpadmin -p pdf -E -v "pdffolder:$jobs" -P "$ppd"
     lpadmin -d pdf

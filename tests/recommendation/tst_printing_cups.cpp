@@ -106,6 +106,7 @@ private Q_SLOTS:
     void stoppedSchedulerLeavesWindowsAnswering();
     void endingWithJobPendingIsPrompt();
     void pausedQueueHoldsTheJob();
+    void refusedDocumentCancelsTheJob();
     void refusedJobDoesNothingVisible();
     void noDefaultDestinationDoesNothingVisible();
     void noSchedulerDoesNothingVisible();
@@ -333,6 +334,16 @@ void TstPrintingCups::pausedQueueHoldsTheJob()
     QTRY_COMPARE_WITH_TIMEOUT(lpstat({QStringLiteral("-o")}).size(), 1, 5000);
     QVERIFY(m_platform.messages.isEmpty());
     QCOMPARE(m_platform.endCount, 0);
+}
+
+// A server that creates the job and then refuses its document (it is larger than the
+// server takes): the job is cancelled, not left waiting for a document, and nothing shows.
+void TstPrintingCups::refusedDocumentCancelsTheJob()
+{
+    const int completedBefore = lpstat({QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o")}).size();
+    clickPrintExpectingNoJob();
+    QVERIFY(lpstat({QStringLiteral("-o")}).isEmpty());
+    QCOMPARE(lpstat({QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o")}).size(), completedBefore + 1);
 }
 
 // No dialog, no message, no window, no job, no file; the page stays as it was and the
