@@ -123,10 +123,12 @@ void FrmComorbiditeit::maakSubopties()
 void FrmComorbiditeit::koppel(QCheckBox *box, Field field, QButtonGroup *group,
                               std::initializer_list<Field> details)
 {
-    // A screen reader tells the box with each of its sub-options.
+    // A screen reader tells the box with each of its sub-options, and names their group.
     const auto subopties = group->buttons();
     for (QAbstractButton *suboptie : subopties)
         suboptie->setAccessibleDescription(box->text());
+    if (!subopties.isEmpty())
+        subopties.first()->parentWidget()->setAccessibleName(box->text());
     connect(box, &QCheckBox::toggled, this,
             [this, field, group, fields = std::vector<Field>(details)](bool checked) {
                 if (checked) {

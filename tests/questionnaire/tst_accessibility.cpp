@@ -270,6 +270,8 @@ void TstAccessibility::answersDescribedByTheirQuestion()
             const QString description = subOptionBox(answer).isEmpty() ? page->Label1->text()
                                                                       : subOptionBox(answer);
             QCOMPARE(accessibleText(answer, QAccessible::Description), description);
+            if (!subOptionBox(answer).isEmpty()) // their group is named by the box too
+                QCOMPARE(accessibleText(answer->parentWidget(), QAccessible::Name), description);
             QCOMPARE(accessibleText(answer, QAccessible::Name), answer->text());
             ++described;
         }
