@@ -11,12 +11,10 @@
 
 int main(int argc, char *argv[])
 {
-    if (const std::optional<int> status = answerCommandLineEarly(argc, argv))
-        return *status;
+    nameApplication();
     choosePlatform(argc, argv); // X11 where there is an X display, also on a Wayland desktop
     QApplication app(argc, argv);
-    if (const std::optional<int> status = answerCommandLine())
-        return *status;
+    setApplicationIcon();
     QApplication::setStyle(QStringLiteral("Fusion"));
     installFontSubstitutes();
     QApplication::setFont(msSansSerif(8.25)); // the windows' default font

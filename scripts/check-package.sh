@@ -4,11 +4,9 @@
 #   1. lintian on the package: no error and no warning;
 #   2. hardening: hardening-check on the packaged program, and every compile command of the
 #      build carrying the hardening flags that dpkg-buildflags gives;
-#   3. the command line, without a display: --version prints the package's version, --help
-#      the options, an argument is refused with status 2;
-#   4. on an X display (Xvfb): the first window's class is the one that the desktop entry
-#      claims, and the window carries an icon;
-#   5. the metainfo's screenshots are the pictures kept in packaging/screenshots/.
+#   3. on an X display (Xvfb): the program starts whatever its arguments, its first window's
+#      class is the one that the desktop entry claims, and the window carries an icon;
+#   4. the metainfo's screenshots are the pictures kept in packaging/screenshots/.
 #   scripts/check-package.sh [BUILD_DIR]     BUILD_DIR: the release build (default: build/)
 # A line for each, and a summary as the last line; a failure ends it with status 1 and a line
 # "check-package: FAILED: WHAT" on standard error.
@@ -88,24 +86,6 @@ check_hardening() {
         "command has" $flags
 }
 
-check_command_line() {
-    # No display, no platform: the program's own options need neither.
-    local -a bare=(env -i PATH=/usr/bin:/bin HOME="$scratch" LANG=C.UTF-8)
-    local out
-    out=$("${bare[@]}" "$program" --version) || fail "--version ended with status $?"
-    [ "$out" = "$program_name $version" ] || fail "--version printed '$out', not '$program_name $version'"
-    out=$("${bare[@]}" "$program" --help) || fail "--help ended with status $?"
-    [[ $out == "Usage: $program_name [options]"* && $out == *--version* ]] \
-        || fail "--help printed: $out"
-    local status=0
-    "${bare[@]}" "$program" patient.txt >"$scratch/out" 2>"$scratch/err" || status=$?
-    [ "$status" -eq 2 ] || fail "an argument ended the program with status $status, not 2"
-    [ ! -s "$scratch/out" ] && grep -q "unexpected argument 'patient.txt'" "$scratch/err" \
-        || fail "an argument was refused with: $(cat "$scratch/out" "$scratch/err")"
-    echo "command line without a display: --version prints '$program_name $version', --help" \
-        "the options, an argument is refused with status 2"
-}
-
 # The first top-level window of the program that the X server shows, once it is shown.
 shown_window() {
     local window
@@ -125,12 +105,8 @@ check_window() {
     start_private_xvfb "$scratch" || fail "Xvfb did not start"
     export DISPLAY=$display
     mkdir -m 700 "$scratch/runtime"
-    # Refused on the display as well: the status, and no window left waiting.
-    local status=0
-    XDG_RUNTIME_DIR=$scratch/runtime timeout 10 "$program" --patient 2>"$scratch/err" || status=$?
-    [ "$status" -eq 2 ] || fail "an unknown option on a display ended with status $status, not 2"
-
-    XDG_RUNTIME_DIR=$scratch/runtime "$program" &
+    # The program has no options of its own: whatever it is given, it opens its first page.
+    XDG_RUNTIME_DIR=$scratch/runtime "$program" --version patient.txt &
     program_pid=$!
     local window
     window=$(shown_window) || fail "the program showed no window on the X display"
@@ -148,8 +124,8 @@ check_window() {
         || fail "the desktop entry names no installed icon"
     kill "$program_pid" && wait "$program_pid" 2>/dev/null || true
     program_pid=
-    echo "window: class '$class' as the desktop entry claims, $icons icon sizes;" \
-        "an unknown option refused with status 2"
+    echo "window, also with arguments given: class '$class' as the desktop entry claims," \
+        "$icons icon sizes"
 }
 
 check_screenshots() {
@@ -166,7 +142,6 @@ check_screenshots() {
 
 check_lintian
 check_hardening
-check_command_line
 check_window
 check_screenshots
-echo "lintian clean, hardened, $program_name $version answers --version, window class and icon as the desktop entry says"
+echo "lintian clean, hardened, $program_name $version: window class and icon as the desktop entry says"

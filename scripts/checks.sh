@@ -2,7 +2,7 @@
 # The release checks that `scripts/dev.sh test` runs between the build and the test suite:
 #   install     the program, its menu entry, icon and metainfo in their places, validated;
 #   package     the Debian package: dependencies from the binary, contents, unpacked and run;
-#   debian      lintian, hardening-check, the packaged program's command line and window
+#   debian      lintian, hardening-check, the packaged program's window
 #               (scripts/check-package.sh);
 #   files       the program reads and writes no file of its own, watched with strace;
 #   start-up    the start-up measure (informative: timings vary from machine to machine);

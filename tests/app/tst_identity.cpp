@@ -1,6 +1,5 @@
-// The program as a terminal and a desktop see it: its command line, answered by the real
-// program with and without a display, and the names and icon by which a task bar or a shell
-// ties its windows to the desktop entry that packaging/ installs.
+// The program as a desktop sees it: the names and icon by which a task bar or a shell ties
+// its windows to the desktop entry that packaging/ installs.
 #include "app/identity.h"
 #include "app/platform.h"
 #include "bmi/frmcalc.h"
@@ -25,16 +24,11 @@
 #include <QFile>
 #include <QIcon>
 #include <QMessageBox>
-#include <QProcess>
 #include <QTest>
 
 #include <memory>
 
-Q_DECLARE_METATYPE(CommandLineAction)
-
 namespace {
-
-const QString versionLine = QStringLiteral("examens-preoperatifs " PROJECT_VERSION "\n");
 
 // The keys of the [Desktop Entry] group of the one desktop entry in packaging/, and its id.
 struct DesktopEntry {
@@ -78,10 +72,6 @@ class TestIdentity : public QObject {
 
 private Q_SLOTS:
     void initTestCase();
-    void readsTheCommandLine_data();
-    void readsTheCommandLine();
-    void programAnswersItsCommandLine_data();
-    void programAnswersItsCommandLine();
     void namesMatchTheDesktopEntry();
     void everyWindowHasTheDesktopEntrysIcon();
 };
@@ -90,137 +80,6 @@ void TestIdentity::initTestCase()
 {
     nameApplication();
     setApplicationIcon();
-}
-
-void TestIdentity::readsTheCommandLine_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<CommandLineAction>("action");
-    QTest::addColumn<QString>("textHas");
-    QTest::addColumn<bool>("unknownOption");
-
-    using A = CommandLineAction;
-    const QString help = QStringLiteral("Usage: examens-preoperatifs [options]\n");
-    QTest::newRow("nothing") << QStringList{} << A::Start << QString() << false;
-    QTest::newRow("end of options alone") << QStringList{"--"} << A::Start << QString() << false;
-    QTest::newRow("--help") << QStringList{"--help"} << A::Help << help << false;
-    QTest::newRow("-h") << QStringList{"-h"} << A::Help << help << false;
-    QTest::newRow("help lists the version")
-        << QStringList{"--help"} << A::Help << QStringLiteral("-v, --version") << false;
-    QTest::newRow("help and version: help") << QStringList{"--version", "--help"} << A::Help
-                                            << help << false;
-    QTest::newRow("-hv: help") << QStringList{"-hv"} << A::Help << help << false;
-    QTest::newRow("--version") << QStringList{"--version"} << A::Version << versionLine << false;
-    QTest::newRow("-v") << QStringList{"-v"} << A::Version << versionLine << false;
-    QTest::newRow("unknown long option")
-        << QStringList{"--patient"} << A::Refuse
-        << QStringLiteral("examens-preoperatifs: Unknown option 'patient'.\n"
-                          "Try 'examens-preoperatifs --help' for more information.\n")
-        << true;
-    QTest::newRow("unknown short option")
-        << QStringList{"-x"} << A::Refuse << QStringLiteral("Unknown option 'x'") << true;
-    QTest::newRow("value given to --version")
-        << QStringList{"--version=2"} << A::Refuse << QStringLiteral("--version") << true;
-    QTest::newRow("unknown option beside --version")
-        << QStringList{"--version", "--patient"} << A::Refuse
-        << QStringLiteral("Unknown option 'patient'") << true;
-    QTest::newRow("a file")
-        << QStringList{"patient.txt"} << A::Refuse
-        << QStringLiteral("examens-preoperatifs: unexpected argument 'patient.txt': the program "
-                          "takes no file or other argument.\n"
-                          "Try 'examens-preoperatifs --help' for more information.\n")
-        << false;
-    QTest::newRow("a file after --help")
-        << QStringList{"--help", "patient.txt"} << A::Refuse
-        << QStringLiteral("unexpected argument 'patient.txt'") << false;
-    QTest::newRow("a dash after the end of options")
-        << QStringList{"--", "-h"} << A::Refuse << QStringLiteral("unexpected argument '-h'")
-        << false;
-}
-
-void TestIdentity::readsTheCommandLine()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(CommandLineAction, action);
-    QFETCH(QString, textHas);
-    QFETCH(bool, unknownOption);
-
-    arguments.prepend(QStringLiteral("examens-preoperatifs"));
-    const CommandLineOutcome outcome = readCommandLine(arguments);
-    QCOMPARE(outcome.action, action);
-    QVERIFY2(outcome.text.contains(textHas), qPrintable(outcome.text));
-    QCOMPARE(outcome.unknownOption, unknownOption);
-    if (action == CommandLineAction::Start)
-        QVERIFY(outcome.text.isEmpty());
-}
-
-void TestIdentity::programAnswersItsCommandLine_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<int>("exitStatus");
-    QTest::addColumn<QString>("standardOutputHas"); // empty: nothing at all
-    QTest::addColumn<QString>("standardErrorHas");  // empty: nothing at all
-
-    // Without any platform or display, the program's own arguments are answered before the
-    // window system is reached; a toolkit option is only understood once it is.
-    const QString offscreen = QStringLiteral("offscreen");
-    QTest::newRow("version, no display") << QStringList{"--version"} << 0 << versionLine
-                                         << QString();
-    QTest::newRow("help, no display")
-        << QStringList{"--help"} << 0
-        << QStringLiteral("Usage: examens-preoperatifs [options]\n") << QString();
-    QTest::newRow("a file, no display")
-        << QStringList{"patient.txt"} << 2 << QString()
-        << QStringLiteral("unexpected argument 'patient.txt'");
-    QTest::newRow("version after a toolkit option")
-        << QStringList{"-platform", offscreen, "--version"} << 0 << versionLine << QString();
-    QTest::newRow("toolkit options with values")
-        << QStringList{"-platform", offscreen, "-style", "Fusion", "-v"} << 0 << versionLine
-        << QString();
-    QTest::newRow("unknown option: nothing starts")
-        << QStringList{"-platform", offscreen, "--patient"} << 2 << QString()
-        << QStringLiteral("Unknown option 'patient'.\n"
-                          "Try 'examens-preoperatifs --help' for more information.\n");
-    QTest::newRow("unknown option beside --version")
-        << QStringList{"-platform", offscreen, "--version", "--patient"} << 2 << QString()
-        << QStringLiteral("Unknown option 'patient'");
-}
-
-void TestIdentity::programAnswersItsCommandLine()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(int, exitStatus);
-    QFETCH(QString, standardOutputHas);
-    QFETCH(QString, standardErrorHas);
-
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    // A runtime folder of its own, so that Qt has nothing to say about a missing one.
-    const QTemporaryDir runtime;
-    QVERIFY(runtime.isValid());
-    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(PROGRAM), arguments);
-    // A refused argument ends the program at once: a window would keep it running.
-    QVERIFY2(program.waitForFinished(10000), "the program did not end by itself");
-
-    const QString standardOutput = QString::fromLocal8Bit(program.readAllStandardOutput());
-    const QString standardError = QString::fromLocal8Bit(program.readAllStandardError());
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), exitStatus);
-    if (standardOutputHas.isEmpty())
-        QCOMPARE(standardOutput, QString());
-    else
-        QVERIFY2(standardOutput.contains(standardOutputHas), qPrintable(standardOutput));
-    if (standardErrorHas.isEmpty())
-        QCOMPARE(standardError, QString());
-    else
-        QVERIFY2(standardError.startsWith(QStringLiteral("examens-preoperatifs: "))
-                     && standardError.contains(standardErrorHas),
-                 qPrintable(standardError));
 }
 
 void TestIdentity::namesMatchTheDesktopEntry()
