@@ -4,11 +4,11 @@
 //   build/benchmarks/bench_examens [--benchmark_filter=REGEX]
 #include "app/fonts.h"
 #include "benchmarks/walk.h"
-#include "bmi/bmicomputation.h"
-#include "questionnaire/answers.h"
+#include "core/bmicomputation.h"
+#include "core/answers.h"
 #include "questionnaire/registry.h"
-#include "recommendation/adviesasa1.h"
-#include "recommendation/adviesasa23.h"
+#include "core/adviesasa1.h"
+#include "core/adviesasa23.h"
 
 #include <benchmark/benchmark.h>
 

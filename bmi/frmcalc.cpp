@@ -4,7 +4,7 @@
 #include "app/keyboard.h"
 #include "app/platform.h"
 #include "app/scherm.h"
-#include "bmi/bmicomputation.h"
+#include "core/bmicomputation.h"
 #include "questionnaire/registry.h"
 #include "questionnaire/twips.h"
 

@@ -10,7 +10,7 @@ static constexpr ControlRow opties[] = {
 };
 
 FrmAnemie::FrmAnemie()
-    : PageFrame(QStringLiteral("Question 5"),
+    : PageFrame(Pagina::Anemie, QStringLiteral("Question 5"),
                 QStringLiteral("Y a-t-il un antécédent d'anémie ou une perte de sang récente?"),
                 Arrows::NextAndPrevious)
 {

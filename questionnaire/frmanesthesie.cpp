@@ -11,7 +11,7 @@ static constexpr ControlRow opties[] = {
 };
 
 FrmAnesthesie::FrmAnesthesie()
-    : PageFrame(QStringLiteral("Question 7"), QStringLiteral("Quelle anesthésie?"),
+    : PageFrame(Pagina::Anesthesie, QStringLiteral("Question 7"), QStringLiteral("Quelle anesthésie?"),
                 Arrows::NextAndPrevious)
 {
     OptAnesthesie = codedOptionGroup(Frame1, QStringLiteral("OptAnesthesie"), opties,

@@ -15,7 +15,7 @@ static constexpr ControlRow opties[] = {
 };
 
 FrmAsa::FrmAsa()
-    : PageFrame(QStringLiteral("Question 3"), QStringLiteral("Quelle classification ASA?"),
+    : PageFrame(Pagina::Asa, QStringLiteral("Question 3"), QStringLiteral("Quelle classification ASA?"),
                 Arrows::NextAndPrevious)
 {
     OptAsa = codedOptionGroup(Frame1, QStringLiteral("OptAsa"), opties, OptieGroep::Asa, asa);

@@ -68,7 +68,7 @@ QWidget *subFrame(QWidget *frame1, const QString &name, const QRect &geometry)
 } // namespace
 
 FrmComorbiditeit::FrmComorbiditeit()
-    : PageFrame(QStringLiteral("Question 5"), QStringLiteral("Quelles comorbidités chez ce patient?"),
+    : PageFrame(Pagina::Comorbiditeit, QStringLiteral("Question 5"), QStringLiteral("Quelles comorbidités chez ce patient?"),
                 Arrows::NextAndPrevious)
 {
     std::vector<QWidget *> tabOrder;

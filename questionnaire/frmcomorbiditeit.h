@@ -1,6 +1,6 @@
 #pragma once
 
-#include "questionnaire/answers.h"
+#include "core/answers.h"
 #include "questionnaire/pageframe.h"
 
 class QButtonGroup;
@@ -32,7 +32,6 @@ public:
 
 private:
     Beslissing volgende() override { return Pagina::Geneesmiddelen; }
-    Pagina vorige() const override { return Pagina::Obees; }
 
     void maakSubopties();
     void koppel(QCheckBox *box, bool ComorbiditeitAntwoorden::*field, QButtonGroup *group,

@@ -39,7 +39,7 @@ constexpr Medicatie medicaties[] = {
 } // namespace
 
 FrmGeneesmiddelen::FrmGeneesmiddelen()
-    : PageFrame(QStringLiteral("Question 6"),
+    : PageFrame(Pagina::Geneesmiddelen, QStringLiteral("Question 6"),
                 QStringLiteral("Quels sont les médicaments pris par ce patient?"),
                 Arrows::NextAndPrevious)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "questionnaire/answers.h"
+#include "core/answers.h"
 #include "questionnaire/pageframe.h"
 
 class QCheckBox;
@@ -24,5 +24,4 @@ public:
 
 private:
     Beslissing volgende() override { return Pagina::Anesthesie; }
-    Pagina vorige() const override { return Pagina::Comorbiditeit; }
 };

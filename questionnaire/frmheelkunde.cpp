@@ -16,7 +16,7 @@ static constexpr ControlRow opties[] = {
 };
 
 FrmHeelkunde::FrmHeelkunde()
-    : PageFrame(QStringLiteral("Question 2"), QStringLiteral("Quelle chirurgie?"),
+    : PageFrame(Pagina::Heelkunde, QStringLiteral("Question 2"), QStringLiteral("Quelle chirurgie?"),
                 Arrows::NextAndPrevious)
 {
     OptHeelkunde = codedOptionGroup(Frame1, QStringLiteral("OptHeelkunde"), opties,

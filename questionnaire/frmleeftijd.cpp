@@ -13,7 +13,7 @@ static constexpr ControlRow opties[] = {
 };
 
 FrmLeeftijd::FrmLeeftijd()
-    : PageFrame(QStringLiteral("Question 1"), QStringLiteral("Age?"), Arrows::NextOnly)
+    : PageFrame(Pagina::Leeftijd, QStringLiteral("Question 1"), QStringLiteral("Age?"), Arrows::NextOnly)
 {
     OptLeeftijd = codedOptionGroup(Frame1, QStringLiteral("OptLeeftijd"), opties,
                                    OptieGroep::Leeftijd, leeftijd);

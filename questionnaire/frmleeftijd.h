@@ -1,6 +1,6 @@
 #pragma once
 
-#include "questionnaire/answers.h"
+#include "core/answers.h"
 #include "questionnaire/pageframe.h"
 
 class QButtonGroup;
@@ -15,5 +15,4 @@ public:
 
 private:
     Beslissing volgende() override;
-    Pagina vorige() const override { return Pagina::Leeftijd; } // no Previous button
 };

@@ -15,7 +15,7 @@ static constexpr ControlRow opties[] = {
 };
 
 FrmObees::FrmObees()
-    : PageFrame(QStringLiteral("Question 4"), QStringLiteral("Le patient est-il obèse? (BMI > 30)"),
+    : PageFrame(Pagina::Obees, QStringLiteral("Question 4"), QStringLiteral("Le patient est-il obèse? (BMI > 30)"),
                 Arrows::NextAndPrevious)
 {
     OptObees = codedOptionGroup(Frame1, QStringLiteral("OptObees"), opties, OptieGroep::Obees, obees);

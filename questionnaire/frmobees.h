@@ -1,6 +1,6 @@
 #pragma once
 
-#include "questionnaire/answers.h"
+#include "core/answers.h"
 #include "questionnaire/pageframe.h"
 
 #include <QPointer>
@@ -19,7 +19,6 @@ public:
 
 private:
     Beslissing volgende() override;
-    Pagina vorige() const override { return Pagina::Asa; }
     void cmdCalcClicked();
 
     QPointer<FrmCalc> m_calc; // the calculator while it is open

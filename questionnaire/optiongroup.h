@@ -30,7 +30,7 @@ void deselectAll(QButtonGroup &group);
 
 QCheckBox *checkBox(QWidget *container, const QString &name, const ControlRow &row);
 
-#include "questionnaire/codes.h"
+#include "core/codes.h"
 
 // An option group whose choice records its code in `field` (a field of the page that owns
 // `container`, so it outlives the group).

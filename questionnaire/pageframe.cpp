@@ -141,7 +141,9 @@ static QPushButton *arrowButton(QWidget *frame, Picture picture, int left)
     return button;
 }
 
-PageFrame::PageFrame(const QString &frameCaption, const QString &question, Arrows arrows)
+PageFrame::PageFrame(Pagina page, const QString &frameCaption, const QString &question,
+                     Arrows arrows)
+    : m_page(page)
 {
     setWindowTitle(QStringLiteral("Examens préopératifs"));
     resize(twipsSize(8085, 6030));
@@ -248,7 +250,8 @@ void PageFrame::volgendeClicked()
 void PageFrame::vorigeClicked()
 {
     onthoudVensterstand();
-    gaNaar(vorige());
+    if (const std::optional<Pagina> previous = previousPage(m_page))
+        gaNaar(*previous);
 }
 
 void PageFrame::voerUit(const Beslissing &beslissing)

@@ -3,7 +3,7 @@
 // and size, `Frame1` with the page's number, the bold question `Label1`, the arrow buttons,
 // the carrying of the maximised state from page to page, activation and closing.
 
-#include "questionnaire/flow.h"
+#include "core/flow.h"
 #include "resources/pictures.h"
 
 #include <QGroupBox>
@@ -18,8 +18,8 @@ class PageFrame : public QWidget {
 public:
     enum class Arrows { None, NextOnly, NextAndPrevious };
 
-    // `frameCaption` is empty on the result page.
-    PageFrame(const QString &frameCaption, const QString &question, Arrows arrows);
+    // `page` is the page this frame is; `frameCaption` is empty on the result page.
+    PageFrame(Pagina page, const QString &frameCaption, const QString &question, Arrows arrows);
 
     // Shows the page modeless and makes it the active window; centred on the screen the
     // first time, at the place the user left it afterwards.
@@ -33,9 +33,8 @@ public:
 protected:
     // Runs each time this page becomes the program's active window.
     virtual void activated();
-    // Next and Previous, after the window state has been carried over.
+    // Next, after the window state has been carried over.
     virtual Beslissing volgende() = 0;
-    virtual Pagina vorige() const = 0;
 
     // maximaal := this page's window state is maximised.
     void onthoudVensterstand();
@@ -54,6 +53,7 @@ private:
     void pasVensterstandToe();
     void voerUit(const Beslissing &beslissing);
 
+    const Pagina m_page;
     bool m_getoond = false;
 };
 

@@ -1,7 +1,7 @@
 #include "recommendation/frmonderzoeken.h"
 
 #include "app/fonts.h"
-#include "questionnaire/codes.h"
+#include "core/codes.h"
 #include "questionnaire/frmanemie.h"
 #include "questionnaire/frmanesthesie.h"
 #include "questionnaire/frmasa.h"
@@ -13,8 +13,8 @@
 #include "questionnaire/optiongroup.h"
 #include "questionnaire/registry.h"
 #include "questionnaire/twips.h"
-#include "recommendation/adviesasa1.h"
-#include "recommendation/adviesasa23.h"
+#include "core/adviesasa1.h"
+#include "core/adviesasa23.h"
 #include "recommendation/printing.h"
 
 #include <QButtonGroup>
@@ -30,7 +30,7 @@
 #include <utility>
 
 FrmOnderzoeken::FrmOnderzoeken()
-    : PageFrame(QString(), QStringLiteral("Management recommandé:"), Arrows::None)
+    : PageFrame(Pagina::Onderzoeken, QString(), QStringLiteral("Management recommandé:"), Arrows::None)
 {
     LblOnderzoeken = new QLabel(Frame1);
     LblOnderzoeken->setObjectName(QStringLiteral("LblOnderzoeken"));

@@ -32,7 +32,6 @@ protected:
 private:
     void activated() override;
     Beslissing volgende() override { return Pagina::Onderzoeken; } // no arrow buttons
-    Pagina vorige() const override { return Pagina::Onderzoeken; }
 
     void AdviesAsa1();
     void AdviesAsa23();

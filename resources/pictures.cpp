@@ -22,7 +22,7 @@ QPixmap pixmapOf(const baked::Pixels &pixels)
 {
     // The image only borrows the compiled-in pixels; the pixmap takes a copy of its own.
     const QImage image(reinterpret_cast<const uchar *>(pixels.data), pixels.width, pixels.height,
-                       pixels.width * 4, static_cast<QImage::Format>(pixels.format));
+                       static_cast<qsizetype>(pixels.width) * 4, static_cast<QImage::Format>(pixels.format));
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(pixels.scale);
     return pixmap;

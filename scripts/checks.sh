@@ -326,15 +326,18 @@ check_clang_tidy() {
     fi
     awk '/^    / { sub(/^    /, ""); print }' "$scratch/deps" | sort -u \
         | (cd "$build" && xargs -r -d '\n' sha256sum) >"$scratch/dep-hashes"
-    # "source<TAB>key material" for each of the project's own units: the compile command and
-    # the hashes of the source and of everything it includes.
-    awk -v keep="^$root_re/(app|benchmarks|bmi|questionnaire|recommendation|reference|tests|tools)/" \
+    # "source<TAB>key material" for each of the project's own units (every target's sources
+    # in the source tree, none generated into the build tree): the compile command and the
+    # hashes of the source and of everything it includes.
+    local build_re
+    build_re=$(printf '%s' "$build" | sed 's/[][\.*^$()+?{}|]/\\&/g')
+    awk -v keep="^$root_re/" -v generated="^$build_re/" \
         -v common="$common" '
         FILENAME == ARGV[1] {
             if ($0 ~ /^  "command": /) command = $0
             if ($0 ~ /^  "file": /) {
                 file = $0; sub(/^  "file": "/, "", file); sub(/",?$/, "", file)
-                if (file ~ keep) commands[file] = commands[file] command
+                if (file ~ keep && file !~ generated) commands[file] = commands[file] command
             }
             next
         }

@@ -1,7 +1,7 @@
 // The calculator's computation as a table: the two texts and the locale's separator in;
 // the message, the box that gets the focus and the result text out.
 
-#include "bmi/bmicomputation.h"
+#include "core/bmicomputation.h"
 
 #include <QTest>
 

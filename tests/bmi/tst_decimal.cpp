@@ -1,7 +1,7 @@
 // The decimal type on its own: reading, writing, products and quotients against exact
 // results worked out by hand, with the rounding at the 28th place and at the 96-bit limit.
 
-#include "bmi/decimal.h"
+#include "core/decimal.h"
 
 #include <QTest>
 

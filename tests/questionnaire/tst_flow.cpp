@@ -1,6 +1,6 @@
 // What Next decides on every page, and the codes the option buttons record.
-#include "questionnaire/codes.h"
-#include "questionnaire/flow.h"
+#include "core/codes.h"
+#include "core/flow.h"
 
 #include <QTest>
 

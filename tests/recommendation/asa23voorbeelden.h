@@ -3,8 +3,8 @@
 // test that answers them through the pages. Answers not named are: not obese, no
 // comorbidity, no medication, "générale" anaesthesia.
 
-#include "questionnaire/answers.h"
-#include "questionnaire/codes.h"
+#include "core/answers.h"
+#include "core/codes.h"
 
 #include <QList>
 #include <QMetaType>

@@ -1,5 +1,5 @@
 // The ASA 1 rules: answers in, result text out.
-#include "recommendation/adviesasa1.h"
+#include "core/adviesasa1.h"
 
 #include <QStringList>
 #include <QTest>

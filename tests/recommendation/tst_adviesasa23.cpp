@@ -1,7 +1,7 @@
 // The ASA 2 and 3 rules without any window: the worked examples, and properties that must
 // hold for every combination of answers.
 
-#include "recommendation/adviesasa23.h"
+#include "core/adviesasa23.h"
 #include "tests/recommendation/asa23voorbeelden.h"
 
 #include <QRandomGenerator>

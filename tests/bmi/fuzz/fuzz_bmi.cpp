@@ -12,7 +12,7 @@
 //   when every digit between that place and the rounding place is a 9.
 // Any crash, sanitizer report or failed check aborts.
 
-#include "bmi/bmicomputation.h"
+#include "core/bmicomputation.h"
 
 #include <algorithm>
 #include <cstdint>

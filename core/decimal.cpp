@@ -1,4 +1,4 @@
-#include "bmi/decimal.h"
+#include "core/decimal.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "recommendation/adviesasa23.h"
+#include "core/adviesasa23.h"
 
-#include "questionnaire/codes.h"
-#include "recommendation/resulttext.h"
+#include "core/codes.h"
+#include "core/resulttext.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "questionnaire/flow.h"
+#include "core/flow.h"
 
-#include "questionnaire/codes.h"
+#include "core/codes.h"
 
 std::string Weigering::prompt() const
 {
@@ -55,4 +55,20 @@ Beslissing volgendeAnesthesie(Code anesthesie)
     if (anesthesie == 0)
         return Vraag{"Sélectionnez une anesthésie"};
     return Pagina::Onderzoeken;
+}
+
+std::optional<Pagina> previousPage(Pagina page)
+{
+    switch (page) {
+    case Pagina::Leeftijd: return std::nullopt;
+    case Pagina::Heelkunde: return Pagina::Leeftijd;
+    case Pagina::Asa: return Pagina::Heelkunde;
+    case Pagina::Obees: return Pagina::Asa;
+    case Pagina::Anemie: return Pagina::Obees;
+    case Pagina::Comorbiditeit: return Pagina::Obees;
+    case Pagina::Geneesmiddelen: return Pagina::Comorbiditeit;
+    case Pagina::Anesthesie: return Pagina::Geneesmiddelen;
+    case Pagina::Onderzoeken: return std::nullopt;
+    }
+    return std::nullopt;
 }

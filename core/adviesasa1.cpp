@@ -1,7 +1,7 @@
-#include "recommendation/adviesasa1.h"
+#include "core/adviesasa1.h"
 
-#include "questionnaire/codes.h"
-#include "recommendation/resulttext.h"
+#include "core/codes.h"
+#include "core/resulttext.h"
 
 std::string adviesAsa1(const LeeftijdAntwoord &leeftijd, const HeelkundeAntwoord &heelkunde,
                        const ObeesAntwoord &obees, const AnemieAntwoord &anemie)

@@ -1,7 +1,7 @@
 #pragma once
 // The rule set for ASA 2 and 3 patients: answers in, result text out.
 
-#include "questionnaire/answers.h"
+#include "core/answers.h"
 
 #include <string>
 

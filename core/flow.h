@@ -1,9 +1,11 @@
 #pragma once
-// What Next decides on each question page, computed from the answers alone: stay with a
-// prompt, refuse the patient, or go to another page. The page frame carries it out.
+// The page graph: what Next decides on each question page, computed from the answers
+// alone (stay with a prompt, refuse the patient, or go to another page), and where
+// Previous goes. The page frame carries them out.
 
-#include "questionnaire/answers.h"
+#include "core/answers.h"
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -41,3 +43,7 @@ Beslissing volgendeAsa(Code asa);
 Beslissing volgendeObees(Code obees, Code asa);
 Beslissing volgendeAnemie(Code anemie);
 Beslissing volgendeAnesthesie(Code anesthesie);
+
+// Where Previous goes from `page`; none for the pages without a Previous button (the first
+// page and the result page).
+std::optional<Pagina> previousPage(Pagina page);

@@ -1,4 +1,4 @@
-#include "questionnaire/codes.h"
+#include "core/codes.h"
 
 int aantalOpties(OptieGroep groep)
 {

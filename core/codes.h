@@ -3,7 +3,7 @@
 // place on the page: index + 1 for the groups of three or more buttons; for the yes/no
 // questions "non" (index 0, the upper button) is 2 and "oui" (index 1) is 1.
 
-#include "questionnaire/answers.h"
+#include "core/answers.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "recommendation/resulttext.h"
+#include "core/resulttext.h"
 
 void ResultText::append(std::string_view item)
 {

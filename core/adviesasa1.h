@@ -2,7 +2,7 @@
 // The rule set for ASA 1 patients: answers in, result text out. It reads no comorbidity,
 // medication or anaesthesia answer, which its parameters make plain.
 
-#include "questionnaire/answers.h"
+#include "core/answers.h"
 
 #include <string>
 

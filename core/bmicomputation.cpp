@@ -1,6 +1,6 @@
-#include "bmi/bmicomputation.h"
+#include "core/bmicomputation.h"
 
-#include "bmi/decimal.h"
+#include "core/decimal.h"
 
 #include <algorithm>
 #include <charconv>

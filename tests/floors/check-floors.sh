@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The floors of the code: each folder may include headers of its own floor and of the floors
+# below it, never of one above; core is plain C++ and links no Qt, neither by its link
+# interface nor by a symbol that its archive needs.
+#   check-floors.sh SOURCE_DIR FLOOR_LINKS_FILE CORE_ARCHIVE
+set -euo pipefail
+
+[ $# -eq 3 ] || { echo "usage: $0 SOURCE_DIR FLOOR_LINKS_FILE CORE_ARCHIVE" >&2; exit 2; }
+source_dir=$1
+links=$2
+core_archive=$3
+
+# The floors, lowest first, and the folders that each floor may include besides its own.
+declare -A may_include=(
+    [core]=""
+)
+
+failures=0
+fail() {
+    echo "floors: $*"
+    failures=$((failures + 1))
+}
+
+for floor in "${!may_include[@]}"; do
+    allowed=" $floor ${may_include[$floor]} "
+    while IFS=: read -r file line text; do
+        included=$(printf '%s' "$text" | sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^/"]*\)\/.*".*/\1/p')
+        [ -n "$included" ] || continue
+        case $allowed in
+        *" $included "*) ;;
+        *) fail "$floor/${file#"$source_dir/$floor/"}:$line includes $included/, a floor it may not see" ;;
+        esac
+    done < <(grep -rn --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' \
+                 "$source_dir/$floor" || true)
+done
+
+# core: no Qt header, no Qt in what it links, no Qt symbol that its objects need.
+if grep -rn --include='*.h' --include='*.cpp' -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' \
+        "$source_dir/core"; then
+    fail "core includes a Qt header"
+fi
+core_links=$(sed -n 's/^core: //p' "$links")
+if printf '%s' "$core_links" | grep -q 'Qt'; then
+    fail "core links $core_links"
+fi
+qt_symbols=$(nm -C --undefined-only "$core_archive" | grep -E '(^|[^[:alnum:]_])(Q[A-Z][[:alnum:]]*::|q[A-Z][[:alnum:]]*\(|qt_)' || true)
+if [ -n "$qt_symbols" ]; then
+    fail "core's objects need Qt symbols:"
+    printf '%s\n' "$qt_symbols" | head -n 20
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "floors: $failures failure(s)"
+    exit 1
+fi
+echo "floors: every include runs down a floor or stays on it; core links no Qt"
