@@ -163,13 +163,18 @@ check_package() {
         grep -q " \./$file\$" "$scratch/contents" \
             || fail "the package lacks $file" "see packaging/CMakeLists.txt"
     done
-    # shlibdeps: the Qt libraries that the binary links, with their versions.
-    local depends
+    # shlibdeps: the package of every library that the binary links, with its version.
+    local depends library package
     depends=$(dpkg-deb --field "$deb" Depends)
-    for library in libqt6widgets6 libqt6gui6 libqt6core6 libcups2 libstdc++6; do
-        [[ $depends == *"$library"* ]] || fail "the package's Depends lacks $library" \
+    for library in $(objdump -p "$build/app/$program_name" | awk '$1 == "NEEDED" { print $2 }'); do
+        package=$(dpkg -S "*/$library" 2>/dev/null | sed -n '1s/[:,].*//p')
+        [ -n "$package" ] || fail "no installed package holds $library, which the program links" \
+            "install the library's package (and add it to scripts/dev.sh)"
+        [[ $depends == *"$package ("* ]] || fail "the package's Depends lacks $package (for $library)" \
             "CPACK_DEBIAN_PACKAGE_SHLIBDEPS (dpkg-shlibdeps, from dpkg-dev) in packaging/CMakeLists.txt"
     done
+    [[ $depends == *libqt6widgets6* ]] || fail "the package's Depends lacks Qt: $depends" \
+        "CPACK_DEBIAN_PACKAGE_SHLIBDEPS in packaging/CMakeLists.txt"
     # Unpacked into a scratch root: the same tree, and a binary whose libraries all resolve.
     local root=$scratch/root
     dpkg-deb -x "$deb" "$root"
@@ -402,7 +407,9 @@ check_sanitizers() {
     local -a programs
     mapfile -t programs < <(find "$asan" -type f -executable -not -path '*/CMakeFiles/*' \
         -not -path "$asan/tests/bmi/fuzz/*" | sort)
-    skip_if_unchanged "${programs[@]}" "$here/tests" "$here/CMakePresets.json"
+    local -a suite_files
+    mapfile -t suite_files < <(find "$asan" -name CTestTestfile.cmake | sort)
+    skip_if_unchanged "${programs[@]}" "${suite_files[@]}" "$here/tests" "$here/CMakePresets.json"
     if ! ctest --preset asan --parallel "$jobs" | tee "$scratch/asan"; then
         fail "tests failed under the sanitizers: $(sed -n '/tests FAILED:/,$p' "$scratch/asan" \
             | awk 'NR > 1 { printf "%s ", $3 }')" \
