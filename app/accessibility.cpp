@@ -1,7 +1,7 @@
 #include "app/accessibility.h"
 
 #include "bmi/frmcalc.h"
-#include "questionnaire/pageframe.h"
+#include "kit/pageframe.h"
 #include "reference/referencepopup.h"
 
 #include <QAccessibleWidget>

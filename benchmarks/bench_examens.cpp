@@ -2,7 +2,7 @@
 // computation, creating every page, and a whole walk through each path, offscreen; and a
 // day of patients, which watches the memory over 100 passes with every popup.
 //   build/benchmarks/bench_examens [--benchmark_filter=REGEX]
-#include "app/fonts.h"
+#include "kit/fonts.h"
 #include "benchmarks/walk.h"
 #include "core/bmicomputation.h"
 #include "core/answers.h"

@@ -2,7 +2,7 @@
 // A scripted user for the benchmarks and the run-time checks: it answers the question pages
 // through their real widgets, offscreen, as a clinician would with the mouse.
 
-#include "app/platform.h"
+#include "kit/platform.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // Starts as the program does, then walks both paths through the pages and back to page 1,
 // offscreen, and exits: the scripted run that the run-time checks watch (for instance which
 // files the program touches). Exit status 0 when both walks reached their result.
-#include "app/fonts.h"
+#include "kit/fonts.h"
 #include "benchmarks/walk.h"
 #include "questionnaire/registry.h"
 

@@ -1,12 +1,12 @@
 #include "bmi/frmcalc.h"
 
-#include "app/fonts.h"
-#include "app/keyboard.h"
-#include "app/platform.h"
-#include "app/scherm.h"
+#include "kit/fonts.h"
+#include "kit/keyboard.h"
+#include "kit/platform.h"
+#include "kit/scherm.h"
 #include "core/bmicomputation.h"
 #include "questionnaire/registry.h"
-#include "questionnaire/twips.h"
+#include "kit/twips.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

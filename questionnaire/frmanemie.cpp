@@ -1,6 +1,6 @@
 #include "questionnaire/frmanemie.h"
 
-#include "questionnaire/optiongroup.h"
+#include "kit/optiongroup.h"
 
 #include <QButtonGroup>
 
@@ -9,8 +9,8 @@ static constexpr ControlRow opties[] = {
     {"oui", 600, 1710, 855, 495},
 };
 
-FrmAnemie::FrmAnemie()
-    : PageFrame(Pagina::Anemie, QStringLiteral("Question 5"),
+FrmAnemie::FrmAnemie(PageSet &pages)
+    : PageFrame(pages, Pagina::Anemie, QStringLiteral("Question 5"),
                 QStringLiteral("Y a-t-il un antécédent d'anémie ou une perte de sang récente?"),
                 Arrows::NextAndPrevious)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/answers.h"
-#include "questionnaire/pageframe.h"
+#include "kit/pageframe.h"
 
 class QButtonGroup;
 
@@ -9,7 +9,7 @@ class QButtonGroup;
 class FrmAnemie final : public PageFrame, public AnemieAntwoord {
     Q_OBJECT
 public:
-    FrmAnemie();
+    explicit FrmAnemie(PageSet &pages);
 
     QButtonGroup *OptAnemie = nullptr;
 

@@ -1,6 +1,6 @@
 #include "questionnaire/frmanesthesie.h"
 
-#include "questionnaire/optiongroup.h"
+#include "kit/optiongroup.h"
 
 #include <QButtonGroup>
 
@@ -10,8 +10,8 @@ static constexpr ControlRow opties[] = {
     {"non connue", 600, 2340, 1335, 495},
 };
 
-FrmAnesthesie::FrmAnesthesie()
-    : PageFrame(Pagina::Anesthesie, QStringLiteral("Question 7"), QStringLiteral("Quelle anesthésie?"),
+FrmAnesthesie::FrmAnesthesie(PageSet &pages)
+    : PageFrame(pages, Pagina::Anesthesie, QStringLiteral("Question 7"), QStringLiteral("Quelle anesthésie?"),
                 Arrows::NextAndPrevious)
 {
     OptAnesthesie = codedOptionGroup(Frame1, QStringLiteral("OptAnesthesie"), opties,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/answers.h"
-#include "questionnaire/pageframe.h"
+#include "kit/pageframe.h"
 
 class QButtonGroup;
 
@@ -9,7 +9,7 @@ class QButtonGroup;
 class FrmAnesthesie final : public PageFrame, public AnesthesieAntwoord {
     Q_OBJECT
 public:
-    FrmAnesthesie();
+    explicit FrmAnesthesie(PageSet &pages);
 
     QButtonGroup *OptAnesthesie = nullptr;
 

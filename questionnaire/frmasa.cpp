@@ -1,7 +1,7 @@
 #include "questionnaire/frmasa.h"
 
 #include "questionnaire/infobutton.h"
-#include "questionnaire/optiongroup.h"
+#include "kit/optiongroup.h"
 #include "reference/frmasainfo.h"
 
 #include <QButtonGroup>
@@ -14,8 +14,8 @@ static constexpr ControlRow opties[] = {
     {"ASA 4", 600, 2970, 975, 495},
 };
 
-FrmAsa::FrmAsa()
-    : PageFrame(Pagina::Asa, QStringLiteral("Question 3"), QStringLiteral("Quelle classification ASA?"),
+FrmAsa::FrmAsa(PageSet &pages)
+    : PageFrame(pages, Pagina::Asa, QStringLiteral("Question 3"), QStringLiteral("Quelle classification ASA?"),
                 Arrows::NextAndPrevious)
 {
     OptAsa = codedOptionGroup(Frame1, QStringLiteral("OptAsa"), opties, OptieGroep::Asa, asa);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/answers.h"
-#include "questionnaire/pageframe.h"
+#include "kit/pageframe.h"
 
 class QButtonGroup;
 
@@ -9,7 +9,7 @@ class QButtonGroup;
 class FrmAsa final : public PageFrame, public AsaAntwoord {
     Q_OBJECT
 public:
-    FrmAsa();
+    explicit FrmAsa(PageSet &pages);
 
     QButtonGroup *OptAsa = nullptr;
     QPushButton *CmdInfo = nullptr;

@@ -1,7 +1,7 @@
 #include "questionnaire/frmcomorbiditeit.h"
 
-#include "questionnaire/optiongroup.h"
-#include "questionnaire/twips.h"
+#include "kit/optiongroup.h"
+#include "kit/twips.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -67,8 +67,8 @@ QWidget *subFrame(QWidget *frame1, const QString &name, const QRect &geometry)
 }
 } // namespace
 
-FrmComorbiditeit::FrmComorbiditeit()
-    : PageFrame(Pagina::Comorbiditeit, QStringLiteral("Question 5"), QStringLiteral("Quelles comorbidités chez ce patient?"),
+FrmComorbiditeit::FrmComorbiditeit(PageSet &pages)
+    : PageFrame(pages, Pagina::Comorbiditeit, QStringLiteral("Question 5"), QStringLiteral("Quelles comorbidités chez ce patient?"),
                 Arrows::NextAndPrevious)
 {
     std::vector<QWidget *> tabOrder;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/answers.h"
-#include "questionnaire/pageframe.h"
+#include "kit/pageframe.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -11,7 +11,7 @@ class QCheckBox;
 class FrmComorbiditeit final : public PageFrame, public ComorbiditeitAntwoorden {
     Q_OBJECT
 public:
-    FrmComorbiditeit();
+    explicit FrmComorbiditeit(PageSet &pages);
 
     QCheckBox *ChkHypertensie = nullptr;
     QCheckBox *ChkHartlijden = nullptr;

@@ -1,6 +1,6 @@
 #include "questionnaire/frmgeneesmiddelen.h"
 
-#include "questionnaire/optiongroup.h"
+#include "kit/optiongroup.h"
 
 #include <QCheckBox>
 
@@ -38,8 +38,8 @@ constexpr Medicatie medicaties[] = {
 };
 } // namespace
 
-FrmGeneesmiddelen::FrmGeneesmiddelen()
-    : PageFrame(Pagina::Geneesmiddelen, QStringLiteral("Question 6"),
+FrmGeneesmiddelen::FrmGeneesmiddelen(PageSet &pages)
+    : PageFrame(pages, Pagina::Geneesmiddelen, QStringLiteral("Question 6"),
                 QStringLiteral("Quels sont les médicaments pris par ce patient?"),
                 Arrows::NextAndPrevious)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/answers.h"
-#include "questionnaire/pageframe.h"
+#include "kit/pageframe.h"
 
 class QCheckBox;
 
@@ -9,7 +9,7 @@ class QCheckBox;
 class FrmGeneesmiddelen final : public PageFrame, public GeneesmiddelenAntwoorden {
     Q_OBJECT
 public:
-    FrmGeneesmiddelen();
+    explicit FrmGeneesmiddelen(PageSet &pages);
 
     QCheckBox *ChkDiuretica = nullptr;
     QCheckBox *ChkLaxativa = nullptr;

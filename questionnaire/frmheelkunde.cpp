@@ -1,7 +1,7 @@
 #include "questionnaire/frmheelkunde.h"
 
 #include "questionnaire/infobutton.h"
-#include "questionnaire/optiongroup.h"
+#include "kit/optiongroup.h"
 #include "reference/frmheelkundeinfo.h"
 
 #include <QButtonGroup>
@@ -15,8 +15,8 @@ static constexpr ControlRow opties[] = {
     {"urogénitale, prothèse de hanche", 600, 3600, 3255, 495},
 };
 
-FrmHeelkunde::FrmHeelkunde()
-    : PageFrame(Pagina::Heelkunde, QStringLiteral("Question 2"), QStringLiteral("Quelle chirurgie?"),
+FrmHeelkunde::FrmHeelkunde(PageSet &pages)
+    : PageFrame(pages, Pagina::Heelkunde, QStringLiteral("Question 2"), QStringLiteral("Quelle chirurgie?"),
                 Arrows::NextAndPrevious)
 {
     OptHeelkunde = codedOptionGroup(Frame1, QStringLiteral("OptHeelkunde"), opties,

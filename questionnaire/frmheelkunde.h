@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/answers.h"
-#include "questionnaire/pageframe.h"
+#include "kit/pageframe.h"
 
 class QButtonGroup;
 
@@ -9,7 +9,7 @@ class QButtonGroup;
 class FrmHeelkunde final : public PageFrame, public HeelkundeAntwoord {
     Q_OBJECT
 public:
-    FrmHeelkunde();
+    explicit FrmHeelkunde(PageSet &pages);
 
     QButtonGroup *OptHeelkunde = nullptr;
     QPushButton *CmdInfo = nullptr;

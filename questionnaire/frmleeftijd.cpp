@@ -1,6 +1,6 @@
 #include "questionnaire/frmleeftijd.h"
 
-#include "questionnaire/optiongroup.h"
+#include "kit/optiongroup.h"
 
 #include <QButtonGroup>
 
@@ -12,8 +12,8 @@ static constexpr ControlRow opties[] = {
     {"> 70", 600, 3600, 855, 495},
 };
 
-FrmLeeftijd::FrmLeeftijd()
-    : PageFrame(Pagina::Leeftijd, QStringLiteral("Question 1"), QStringLiteral("Age?"), Arrows::NextOnly)
+FrmLeeftijd::FrmLeeftijd(PageSet &pages)
+    : PageFrame(pages, Pagina::Leeftijd, QStringLiteral("Question 1"), QStringLiteral("Age?"), Arrows::NextOnly)
 {
     OptLeeftijd = codedOptionGroup(Frame1, QStringLiteral("OptLeeftijd"), opties,
                                    OptieGroep::Leeftijd, leeftijd);

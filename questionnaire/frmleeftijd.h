@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/answers.h"
-#include "questionnaire/pageframe.h"
+#include "kit/pageframe.h"
 
 class QButtonGroup;
 
@@ -9,7 +9,7 @@ class QButtonGroup;
 class FrmLeeftijd final : public PageFrame, public LeeftijdAntwoord {
     Q_OBJECT
 public:
-    FrmLeeftijd();
+    explicit FrmLeeftijd(PageSet &pages);
 
     QButtonGroup *OptLeeftijd = nullptr;
 

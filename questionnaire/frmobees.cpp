@@ -2,9 +2,9 @@
 
 #include "bmi/frmcalc.h"
 #include "questionnaire/frmasa.h"
-#include "questionnaire/optiongroup.h"
+#include "kit/optiongroup.h"
 #include "questionnaire/registry.h"
-#include "questionnaire/twips.h"
+#include "kit/twips.h"
 
 #include <QButtonGroup>
 #include <QPushButton>
@@ -14,8 +14,8 @@ static constexpr ControlRow opties[] = {
     {"oui", 600, 1710, 855, 495},
 };
 
-FrmObees::FrmObees()
-    : PageFrame(Pagina::Obees, QStringLiteral("Question 4"), QStringLiteral("Le patient est-il obèse? (BMI > 30)"),
+FrmObees::FrmObees(PageSet &pages)
+    : PageFrame(pages, Pagina::Obees, QStringLiteral("Question 4"), QStringLiteral("Le patient est-il obèse? (BMI > 30)"),
                 Arrows::NextAndPrevious)
 {
     OptObees = codedOptionGroup(Frame1, QStringLiteral("OptObees"), opties, OptieGroep::Obees, obees);

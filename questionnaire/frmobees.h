@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/answers.h"
-#include "questionnaire/pageframe.h"
+#include "kit/pageframe.h"
 
 #include <QPointer>
 
@@ -12,7 +12,7 @@ class QButtonGroup;
 class FrmObees final : public PageFrame, public ObeesAntwoord {
     Q_OBJECT
 public:
-    FrmObees();
+    explicit FrmObees(PageSet &pages);
 
     QButtonGroup *OptObees = nullptr;
     QPushButton *CmdCalc = nullptr;

@@ -1,7 +1,7 @@
 #include "questionnaire/infobutton.h"
 
-#include "app/fonts.h"
-#include "questionnaire/twips.h"
+#include "kit/fonts.h"
+#include "kit/twips.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 #include "questionnaire/registry.h"
 
-#include "app/activation.h"
-#include "app/fonts.h"
+#include "kit/activation.h"
+#include "kit/fonts.h"
 #include "questionnaire/frmanemie.h"
 #include "questionnaire/frmanesthesie.h"
 #include "questionnaire/frmasa.h"
@@ -43,21 +43,42 @@ Registry &Registry::current()
     return *currentRegistry;
 }
 
-template <typename Page> Page &Registry::page(std::unique_ptr<Page> &slot)
+template <typename Page> Page &Registry::created(std::unique_ptr<Page> &slot)
 {
     if (!slot) {
-        slot = std::make_unique<Page>();
+        slot = std::make_unique<Page>(*this);
         pasBijschriftenIn(*slot); // captions that the face there makes too wide, condensed
     }
     return *slot;
 }
 
-FrmLeeftijd &Registry::leeftijd() { return page(m_leeftijd); }
-FrmHeelkunde &Registry::heelkunde() { return page(m_heelkunde); }
-FrmAsa &Registry::asa() { return page(m_asa); }
-FrmObees &Registry::obees() { return page(m_obees); }
-FrmAnemie &Registry::anemie() { return page(m_anemie); }
-FrmComorbiditeit &Registry::comorbiditeit() { return page(m_comorbiditeit); }
-FrmGeneesmiddelen &Registry::geneesmiddelen() { return page(m_geneesmiddelen); }
-FrmAnesthesie &Registry::anesthesie() { return page(m_anesthesie); }
-FrmOnderzoeken &Registry::onderzoeken() { return page(m_onderzoeken); }
+FrmLeeftijd &Registry::leeftijd() { return created(m_leeftijd); }
+FrmHeelkunde &Registry::heelkunde() { return created(m_heelkunde); }
+FrmAsa &Registry::asa() { return created(m_asa); }
+FrmObees &Registry::obees() { return created(m_obees); }
+FrmAnemie &Registry::anemie() { return created(m_anemie); }
+FrmComorbiditeit &Registry::comorbiditeit() { return created(m_comorbiditeit); }
+FrmGeneesmiddelen &Registry::geneesmiddelen() { return created(m_geneesmiddelen); }
+FrmAnesthesie &Registry::anesthesie() { return created(m_anesthesie); }
+FrmOnderzoeken &Registry::onderzoeken() { return created(m_onderzoeken); }
+
+PageFrame &Registry::page(Pagina page)
+{
+    switch (page) {
+    case Pagina::Leeftijd: return leeftijd();
+    case Pagina::Heelkunde: return heelkunde();
+    case Pagina::Asa: return asa();
+    case Pagina::Obees: return obees();
+    case Pagina::Anemie: return anemie();
+    case Pagina::Comorbiditeit: return comorbiditeit();
+    case Pagina::Geneesmiddelen: return geneesmiddelen();
+    case Pagina::Anesthesie: return anesthesie();
+    case Pagina::Onderzoeken: return onderzoeken();
+    }
+    Q_UNREACHABLE();
+}
+
+bool &Registry::maximaal()
+{
+    return leeftijd().maximaal;
+}

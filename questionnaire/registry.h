@@ -3,10 +3,10 @@
 // start state, and lives until the registry goes at the end of the program; every page
 // reaches the others through it.
 
+#include "kit/pageframe.h"
+
 #include <memory>
 
-class Platform;
-class ActivationTracker;
 class FrmLeeftijd;
 class FrmHeelkunde;
 class FrmAsa;
@@ -17,7 +17,7 @@ class FrmGeneesmiddelen;
 class FrmAnesthesie;
 class FrmOnderzoeken;
 
-class Registry final {
+class Registry final : public PageSet {
 public:
     explicit Registry(Platform &platform);
     ~Registry();
@@ -26,8 +26,10 @@ public:
 
     static Registry &current(); // the registry of this run
 
-    Platform &platform() { return m_platform; }
-    ActivationTracker &activation() { return *m_activation; }
+    Platform &platform() override { return m_platform; }
+    ActivationTracker &activation() override { return *m_activation; }
+    PageFrame &page(Pagina page) override;
+    bool &maximaal() override;
 
     FrmLeeftijd &leeftijd();
     FrmHeelkunde &heelkunde();
@@ -40,7 +42,7 @@ public:
     FrmOnderzoeken &onderzoeken();
 
 private:
-    template <typename Page> Page &page(std::unique_ptr<Page> &slot);
+    template <typename Page> Page &created(std::unique_ptr<Page> &slot);
 
     Platform &m_platform;
     std::unique_ptr<ActivationTracker> m_activation;

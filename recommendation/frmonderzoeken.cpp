@@ -1,6 +1,6 @@
 #include "recommendation/frmonderzoeken.h"
 
-#include "app/fonts.h"
+#include "kit/fonts.h"
 #include "core/codes.h"
 #include "questionnaire/frmanemie.h"
 #include "questionnaire/frmanesthesie.h"
@@ -10,9 +10,9 @@
 #include "questionnaire/frmheelkunde.h"
 #include "questionnaire/frmleeftijd.h"
 #include "questionnaire/frmobees.h"
-#include "questionnaire/optiongroup.h"
+#include "kit/optiongroup.h"
 #include "questionnaire/registry.h"
-#include "questionnaire/twips.h"
+#include "kit/twips.h"
 #include "core/adviesasa1.h"
 #include "core/adviesasa23.h"
 #include "recommendation/printing.h"
@@ -29,8 +29,8 @@
 #include <initializer_list>
 #include <utility>
 
-FrmOnderzoeken::FrmOnderzoeken()
-    : PageFrame(Pagina::Onderzoeken, QString(), QStringLiteral("Management recommandé:"), Arrows::None)
+FrmOnderzoeken::FrmOnderzoeken(PageSet &pages)
+    : PageFrame(pages, Pagina::Onderzoeken, QString(), QStringLiteral("Management recommandé:"), Arrows::None)
 {
     LblOnderzoeken = new QLabel(Frame1);
     LblOnderzoeken->setObjectName(QStringLiteral("LblOnderzoeken"));

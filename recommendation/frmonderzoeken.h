@@ -1,6 +1,6 @@
 #pragma once
 
-#include "questionnaire/pageframe.h"
+#include "kit/pageframe.h"
 
 #include <QElapsedTimer>
 
@@ -14,7 +14,7 @@ class PrintQueue;
 class FrmOnderzoeken final : public PageFrame {
     Q_OBJECT
 public:
-    FrmOnderzoeken();
+    explicit FrmOnderzoeken(PageSet &pages);
 
     QString onderzoeken; // the result text: each item as CR LF + its text
 

@@ -1,12 +1,12 @@
 #include "reference/referencepopup.h"
 
-#include "app/activation.h"
-#include "app/fonts.h"
-#include "app/keyboard.h"
-#include "app/scherm.h"
-#include "questionnaire/pageframe.h"
+#include "kit/activation.h"
+#include "kit/fonts.h"
+#include "kit/keyboard.h"
+#include "kit/scherm.h"
+#include "kit/pageframe.h"
 #include "questionnaire/registry.h"
-#include "questionnaire/twips.h"
+#include "kit/twips.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -3,8 +3,8 @@
 // On a desktop screen at 96 dpi, in the light palette into <folder>, in a dark palette into
 // <folder>/dark, and at twice the scale into <folder>/2x (a second run of this tool, since
 // the scale is set before the application starts).
-#include "app/fonts.h"
-#include "app/platform.h"
+#include "kit/fonts.h"
+#include "kit/platform.h"
 #include "app/vertaling.h"
 #include "bmi/frmcalc.h"
 #include "questionnaire/frmanemie.h"

@@ -1,7 +1,7 @@
 // The program as a desktop sees it: the names and icon by which a task bar or a shell ties
 // its windows to the desktop entry that packaging/ installs.
 #include "app/identity.h"
-#include "app/platform.h"
+#include "kit/platform.h"
 #include "bmi/frmcalc.h"
 #include "questionnaire/frmanemie.h"
 #include "questionnaire/frmanesthesie.h"

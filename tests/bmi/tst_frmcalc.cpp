@@ -2,12 +2,12 @@
 // the checks and results in three locales, the limits of its boxes, and its independence
 // from the question pages.
 
-#include "app/platform.h"
+#include "kit/platform.h"
 #include "bmi/frmcalc.h"
 #include "questionnaire/frmasa.h"
 #include "questionnaire/frmobees.h"
 #include "questionnaire/registry.h"
-#include "questionnaire/twips.h"
+#include "kit/twips.h"
 #include "support/recordingplatform.h"
 
 #include <QApplication>

@@ -13,6 +13,8 @@ core_archive=$3
 # The floors, lowest first, and the folders that each floor may include besides its own.
 declare -A may_include=(
     [core]=""
+    [resources]=""
+    [kit]="core resources"
 )
 
 failures=0

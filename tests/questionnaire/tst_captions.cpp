@@ -1,7 +1,7 @@
 // Every caption lies whole in its control, measured with the control's own font, whatever
 // faces the desktop has. The suite runs this program three times: with the system's faces
 // (Liberation), with DejaVu only, and with narrow faces only (CAPTION_FACES names the set).
-#include "app/fonts.h"
+#include "kit/fonts.h"
 #include "bmi/frmcalc.h"
 #include "questionnaire/frmanemie.h"
 #include "questionnaire/frmanesthesie.h"

@@ -1,7 +1,7 @@
 // The question pages driven through their real widgets: choices, Next and Previous with
 // their prompts and refusals, the window state carried from page to page, closing, the
 // comorbidity coupling, the result page on the ASA 1 path and the reset by "DEBUT".
-#include "app/platform.h"
+#include "kit/platform.h"
 #include "questionnaire/frmanemie.h"
 #include "questionnaire/frmanesthesie.h"
 #include "questionnaire/frmasa.h"
@@ -963,7 +963,7 @@ void TstQuestionnaire::everyWayOfAnswering()
     pages().leeftijd().toon();
     expectActive(*page);
     for (const Answer &answer : answers) {
-        PageFrame &target = paginaVenster(answer.page);
+        PageFrame &target = pages().page(answer.page);
         if (&target != page) {
             next(*page);
             page = &target;

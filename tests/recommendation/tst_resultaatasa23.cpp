@@ -1,7 +1,7 @@
 // The ASA 2 and 3 path through the real pages: every worked example answered with clicks,
 // ending on the result label; the answers that the rule set of a path must not read; and
 // the result page that shows and prints the current patient's result however it comes up.
-#include "app/activation.h"
+#include "kit/activation.h"
 #include "questionnaire/frmanemie.h"
 #include "questionnaire/frmanesthesie.h"
 #include "questionnaire/frmasa.h"

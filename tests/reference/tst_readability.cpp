@@ -1,7 +1,7 @@
 // Readable and usable on every screen and theme: the fixed colours against their texts in a
 // light and a dark palette, the popups on a screen smaller than themselves, the focus shown
 // from the first moment, and Qt's own texts in French.
-#include "app/scherm.h"
+#include "kit/scherm.h"
 #include "app/vertaling.h"
 #include "bmi/frmcalc.h"
 #include "questionnaire/frmasa.h"
@@ -9,7 +9,7 @@
 #include "questionnaire/frmleeftijd.h"
 #include "questionnaire/frmobees.h"
 #include "questionnaire/registry.h"
-#include "questionnaire/twips.h"
+#include "kit/twips.h"
 #include "recommendation/frmonderzoeken.h"
 #include "reference/frmasainfo.h"
 #include "reference/frmasauitgebreid.h"

@@ -4,7 +4,7 @@
 #include "questionnaire/frmheelkunde.h"
 #include "questionnaire/frmleeftijd.h"
 #include "questionnaire/registry.h"
-#include "questionnaire/twips.h"
+#include "kit/twips.h"
 #include "reference/frmasainfo.h"
 #include "reference/frmasauitgebreid.h"
 #include "reference/frmheelkundeinfo.h"

@@ -1,7 +1,7 @@
 // What keeps the program light: showing the pages reads no picture file (no image plugin,
 // no SVG library and none of the image libraries that the plugins bring is loaded into the
 // process), and a hidden page holds no window buffer.
-#include "app/fonts.h"
+#include "kit/fonts.h"
 #include "benchmarks/walk.h"
 #include "questionnaire/frmheelkunde.h"
 #include "questionnaire/frmleeftijd.h"

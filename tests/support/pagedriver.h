@@ -1,7 +1,7 @@
 #pragma once
 // Driving the real pages as a user does, with the mouse: the clicks the GUI tests share.
 
-#include "questionnaire/pageframe.h"
+#include "kit/pageframe.h"
 
 #include <QAbstractButton>
 #include <QApplication>

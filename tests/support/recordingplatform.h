@@ -2,7 +2,7 @@
 // A platform for tests: records every message box and answers it from a queue, and
 // records the end of the program instead of ending the test run.
 
-#include "app/platform.h"
+#include "kit/platform.h"
 
 #include <QList>
 #include <functional>

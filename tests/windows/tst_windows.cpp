@@ -489,7 +489,7 @@ QWidget *TstWindows::open(const QString &name)
         for (const Pagina pagina : {Pagina::Leeftijd, Pagina::Heelkunde, Pagina::Asa, Pagina::Obees,
                                     Pagina::Anemie, Pagina::Comorbiditeit, Pagina::Geneesmiddelen,
                                     Pagina::Anesthesie, Pagina::Onderzoeken}) {
-            PageFrame &candidate = paginaVenster(pagina);
+            PageFrame &candidate = pages.page(pagina);
             if (QString::fromLatin1(candidate.metaObject()->className()) == name)
                 page = &candidate;
         }

@@ -1,21 +1,11 @@
-#include "questionnaire/pageframe.h"
+#include "kit/pageframe.h"
 
-#include "app/activation.h"
-#include "app/fonts.h"
-#include "app/keyboard.h"
-#include "app/platform.h"
-#include "app/scherm.h"
-#include "questionnaire/frmanemie.h"
-#include "questionnaire/frmanesthesie.h"
-#include "questionnaire/frmasa.h"
-#include "questionnaire/frmcomorbiditeit.h"
-#include "questionnaire/frmgeneesmiddelen.h"
-#include "questionnaire/frmheelkunde.h"
-#include "questionnaire/frmleeftijd.h"
-#include "questionnaire/frmobees.h"
-#include "questionnaire/registry.h"
-#include "questionnaire/twips.h"
-#include "recommendation/frmonderzoeken.h"
+#include "kit/activation.h"
+#include "kit/fonts.h"
+#include "kit/keyboard.h"
+#include "kit/platform.h"
+#include "kit/scherm.h"
+#include "kit/twips.h"
 
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -31,23 +21,6 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
-
-PageFrame &paginaVenster(Pagina pagina)
-{
-    Registry &pages = registry();
-    switch (pagina) {
-    case Pagina::Leeftijd: return pages.leeftijd();
-    case Pagina::Heelkunde: return pages.heelkunde();
-    case Pagina::Asa: return pages.asa();
-    case Pagina::Obees: return pages.obees();
-    case Pagina::Anemie: return pages.anemie();
-    case Pagina::Comorbiditeit: return pages.comorbiditeit();
-    case Pagina::Geneesmiddelen: return pages.geneesmiddelen();
-    case Pagina::Anesthesie: return pages.anesthesie();
-    case Pagina::Onderzoeken: return pages.onderzoeken();
-    }
-    Q_UNREACHABLE();
-}
 
 namespace {
 // The pictures fill their buttons and would hide the style's focus frame: draw it on top,
@@ -141,9 +114,10 @@ static QPushButton *arrowButton(QWidget *frame, Picture picture, int left)
     return button;
 }
 
-PageFrame::PageFrame(Pagina page, const QString &frameCaption, const QString &question,
-                     Arrows arrows)
-    : m_page(page)
+PageFrame::PageFrame(PageSet &pages, Pagina page, const QString &frameCaption,
+                     const QString &question, Arrows arrows)
+    : m_pages(pages)
+    , m_page(page)
 {
     setWindowTitle(QStringLiteral("Examens préopératifs"));
     resize(twipsSize(8085, 6030));
@@ -174,7 +148,7 @@ PageFrame::PageFrame(Pagina page, const QString &frameCaption, const QString &qu
         QWidget::setTabOrder(CmdVolgende, CmdVorige);
     }
 
-    connect(&registry().activation(), &ActivationTracker::activated, this,
+    connect(&m_pages.activation(), &ActivationTracker::activated, this,
             [this](QWidget *window) {
                 if (window == this)
                     activated();
@@ -211,7 +185,7 @@ void PageFrame::activated()
 
 void PageFrame::pasVensterstandToe()
 {
-    const bool maximaal = registry().leeftijd().maximaal;
+    const bool maximaal = m_pages.maximaal();
     const Qt::WindowStates state = windowState();
     const Qt::WindowStates wanted = maximaal
                                         ? (state & ~Qt::WindowMinimized) | Qt::WindowMaximized
@@ -222,12 +196,12 @@ void PageFrame::pasVensterstandToe()
 
 void PageFrame::onthoudVensterstand()
 {
-    registry().leeftijd().maximaal = windowState().testFlag(Qt::WindowMaximized);
+    m_pages.maximaal() = windowState().testFlag(Qt::WindowMaximized);
 }
 
 void PageFrame::gaNaar(Pagina doel)
 {
-    paginaVenster(doel).toon();
+    m_pages.page(doel).toon();
     hide();
 }
 
@@ -256,7 +230,7 @@ void PageFrame::vorigeClicked()
 
 void PageFrame::voerUit(const Beslissing &beslissing)
 {
-    Platform &platform = registry().platform();
+    Platform &platform = m_pages.platform();
     if (const auto *doel = std::get_if<Pagina>(&beslissing)) {
         gaNaar(*doel);
     } else if (const auto *vraag = std::get_if<Vraag>(&beslissing)) {
@@ -273,7 +247,7 @@ void PageFrame::voerUit(const Beslissing &beslissing)
 void PageFrame::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    registry().platform().endProgram();
+    m_pages.platform().endProgram();
 }
 
 // A page that the program hides gives back the pixels of its window, near a megabyte each:

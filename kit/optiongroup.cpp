@@ -1,7 +1,7 @@
-#include "questionnaire/optiongroup.h"
+#include "kit/optiongroup.h"
 
-#include "app/fonts.h"
-#include "questionnaire/twips.h"
+#include "kit/fonts.h"
+#include "kit/twips.h"
 
 #include <type_traits>
 

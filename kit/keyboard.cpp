@@ -1,4 +1,4 @@
-#include "app/keyboard.h"
+#include "kit/keyboard.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

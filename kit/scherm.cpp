@@ -1,6 +1,6 @@
-#include "app/scherm.h"
+#include "kit/scherm.h"
 
-#include "questionnaire/pageframe.h"
+#include "kit/pageframe.h"
 
 #include <QApplication>
 #include <QCursor>

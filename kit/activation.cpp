@@ -1,4 +1,4 @@
-#include "app/activation.h"
+#include "kit/activation.h"
 
 #include <QApplication>
 #include <QWindow>

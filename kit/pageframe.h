@@ -13,13 +13,33 @@
 
 #include <initializer_list>
 
+class ActivationTracker;
+class PageFrame;
+class Platform;
+
+// What a page frame needs of the set of pages it belongs to: the other pages, the shared
+// maximised flag, the platform and the activation tracker. The registry of the pages hands
+// itself in; the frame never reaches for it.
+class PageSet {
+public:
+    virtual PageFrame &page(Pagina page) = 0;
+    // `maximaal` of the first page: whether the pages show maximised.
+    virtual bool &maximaal() = 0;
+    virtual Platform &platform() = 0;
+    virtual ActivationTracker &activation() = 0;
+
+protected:
+    ~PageSet() = default;
+};
+
 class PageFrame : public QWidget {
     Q_OBJECT
 public:
     enum class Arrows { None, NextOnly, NextAndPrevious };
 
     // `page` is the page this frame is; `frameCaption` is empty on the result page.
-    PageFrame(Pagina page, const QString &frameCaption, const QString &question, Arrows arrows);
+    PageFrame(PageSet &pages, Pagina page, const QString &frameCaption, const QString &question,
+              Arrows arrows);
 
     // Shows the page modeless and makes it the active window; centred on the screen the
     // first time, at the place the user left it afterwards.
@@ -53,12 +73,10 @@ private:
     void pasVensterstandToe();
     void voerUit(const Beslissing &beslissing);
 
+    PageSet &m_pages;
     const Pagina m_page;
     bool m_getoond = false;
 };
-
-// The page window of `pagina`, from the registry.
-PageFrame &paginaVenster(Pagina pagina);
 
 // A push button that shows one of the program's pictures, centred, with no text.
 QPushButton *pictureButton(QWidget *parent, Picture picture, QSize pictureSize,
