@@ -646,10 +646,21 @@ void TstWindows::tabOrder()
             chain << widget->objectName();
     }
     QCOMPARE(chain, names);
-    if (!names.isEmpty())
-        QCOMPARE(QApplication::focusWidget()->objectName(), names.first());
-    else
+    if (names.isEmpty()) {
         QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget() == window);
+        return;
+    }
+    QWidget *const first = QApplication::focusWidget();
+    QCOMPARE(first->objectName(), names.first());
+
+    // Only Enter and Space press a button: another key on it changes nothing.
+    const QList<QWidget *> windowsBefore = QApplication::topLevelWidgets();
+    QTest::keyClick(first, Qt::Key_A);
+    QTest::qWait(250); // a pressed button clicks after a short animation
+    QCOMPARE(QApplication::topLevelWidgets(), windowsBefore);
+    QVERIFY(window->isVisible());
+    QCOMPARE(QApplication::activeWindow(), window.data());
+    QVERIFY(m_platform.messages.isEmpty());
 }
 
 void TstWindows::surgeryLists_data()
