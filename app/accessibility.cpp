@@ -1,8 +1,8 @@
 #include "app/accessibility.h"
 
-#include "bmi/frmcalc.h"
+#include "windows/frmcalc.h"
 #include "kit/pageframe.h"
-#include "reference/referencepopup.h"
+#include "windows/referencepopup.h"
 
 #include <QAccessibleWidget>
 

@@ -4,8 +4,8 @@
 #include "kit/platform.h"
 #include "app/platformchoice.h"
 #include "app/vertaling.h"
-#include "questionnaire/frmleeftijd.h"
-#include "questionnaire/registry.h"
+#include "pages/frmleeftijd.h"
+#include "pages/registry.h"
 
 #include <QApplication>
 

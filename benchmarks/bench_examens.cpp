@@ -6,7 +6,7 @@
 #include "benchmarks/walk.h"
 #include "core/bmicomputation.h"
 #include "core/answers.h"
-#include "questionnaire/registry.h"
+#include "pages/registry.h"
 #include "core/adviesasa1.h"
 #include "core/adviesasa23.h"
 

@@ -3,7 +3,7 @@
 // files the program touches). Exit status 0 when both walks reached their result.
 #include "kit/fonts.h"
 #include "benchmarks/walk.h"
-#include "questionnaire/registry.h"
+#include "pages/registry.h"
 
 #include <QApplication>
 

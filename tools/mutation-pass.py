@@ -14,8 +14,8 @@ Operators (one single change per mutant):
   string  one character of a text changed
 
 Examples:
-  tools/mutation-pass.py --list questionnaire/frmcomorbiditeit.cpp
-  tools/mutation-pass.py --sample 200 --jobs 4 questionnaire/*.cpp reference/*.cpp
+  tools/mutation-pass.py --list pages/frmcomorbiditeit.cpp
+  tools/mutation-pass.py --sample 200 --jobs 4 pages/*.cpp windows/*.cpp
   tools/mutation-pass.py --only OUT/survivors.jsonl      # the survivors again, after new tests
 
 Each job is one scratch copy with its own build folder, built and tested with one core; the

@@ -2,21 +2,21 @@
 // its windows to the desktop entry that packaging/ installs.
 #include "app/identity.h"
 #include "kit/platform.h"
-#include "bmi/frmcalc.h"
-#include "questionnaire/frmanemie.h"
-#include "questionnaire/frmanesthesie.h"
-#include "questionnaire/frmasa.h"
-#include "questionnaire/frmcomorbiditeit.h"
-#include "questionnaire/frmgeneesmiddelen.h"
-#include "questionnaire/frmheelkunde.h"
-#include "questionnaire/frmleeftijd.h"
-#include "questionnaire/frmobees.h"
-#include "questionnaire/registry.h"
-#include "recommendation/frmonderzoeken.h"
-#include "reference/frmasainfo.h"
-#include "reference/frmasauitgebreid.h"
-#include "reference/frmheelkundeinfo.h"
-#include "reference/frmheelkundeuitgebreid.h"
+#include "windows/frmcalc.h"
+#include "pages/frmanemie.h"
+#include "pages/frmanesthesie.h"
+#include "pages/frmasa.h"
+#include "pages/frmcomorbiditeit.h"
+#include "pages/frmgeneesmiddelen.h"
+#include "pages/frmheelkunde.h"
+#include "pages/frmleeftijd.h"
+#include "pages/frmobees.h"
+#include "pages/registry.h"
+#include "pages/frmonderzoeken.h"
+#include "windows/frmasainfo.h"
+#include "windows/frmasauitgebreid.h"
+#include "windows/frmheelkundeinfo.h"
+#include "windows/frmheelkundeuitgebreid.h"
 #include "support/recordingplatform.h"
 
 #include <QApplication>
@@ -110,11 +110,11 @@ void TestIdentity::everyWindowHasTheDesktopEntrysIcon()
 
     RecordingPlatform platform;
     Registry pages(platform);
-    const std::unique_ptr<QWidget> heelkundeInfo = std::make_unique<FrmHeelkundeInfo>();
-    const std::unique_ptr<QWidget> heelkundeUitgebreid = std::make_unique<FrmHeelkundeUitgebreid>();
-    const std::unique_ptr<QWidget> asaInfo = std::make_unique<FrmAsaInfo>();
-    const std::unique_ptr<QWidget> asaUitgebreid = std::make_unique<FrmAsaUitgebreid>();
-    const std::unique_ptr<QWidget> calculator = std::make_unique<FrmCalc>();
+    const std::unique_ptr<QWidget> heelkundeInfo = std::make_unique<FrmHeelkundeInfo>(pages.activation(), pages.heelkunde());
+    const std::unique_ptr<QWidget> heelkundeUitgebreid = std::make_unique<FrmHeelkundeUitgebreid>(pages.activation(), pages.heelkunde());
+    const std::unique_ptr<QWidget> asaInfo = std::make_unique<FrmAsaInfo>(pages.activation(), pages.asa());
+    const std::unique_ptr<QWidget> asaUitgebreid = std::make_unique<FrmAsaUitgebreid>(pages.activation(), pages.asa());
+    const std::unique_ptr<QWidget> calculator = std::make_unique<FrmCalc>(platform);
     const std::unique_ptr<QMessageBox> message = messageBox({QStringLiteral(" "),
                                                              QStringLiteral("?"),
                                                              MessageButtons::YesNo});

@@ -3,10 +3,10 @@
 // from the question pages.
 
 #include "kit/platform.h"
-#include "bmi/frmcalc.h"
-#include "questionnaire/frmasa.h"
-#include "questionnaire/frmobees.h"
-#include "questionnaire/registry.h"
+#include "windows/frmcalc.h"
+#include "pages/frmasa.h"
+#include "pages/frmobees.h"
+#include "pages/registry.h"
 #include "kit/twips.h"
 #include "support/recordingplatform.h"
 

@@ -15,6 +15,9 @@ declare -A may_include=(
     [core]=""
     [resources]=""
     [kit]="core resources"
+    [windows]="kit core resources"
+    [pages]="windows kit core resources"
+    [app]="pages windows kit core resources"
 )
 
 failures=0

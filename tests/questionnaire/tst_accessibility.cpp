@@ -1,21 +1,21 @@
 // What a screen reader gets from the pages, read through Qt's accessibility interface.
 #include "app/accessibility.h"
-#include "bmi/frmcalc.h"
-#include "questionnaire/frmasa.h"
-#include "questionnaire/frmcomorbiditeit.h"
-#include "questionnaire/frmgeneesmiddelen.h"
-#include "questionnaire/frmheelkunde.h"
-#include "questionnaire/frmanemie.h"
-#include "questionnaire/frmanesthesie.h"
-#include "questionnaire/frmleeftijd.h"
-#include "questionnaire/frmobees.h"
-#include "questionnaire/registry.h"
-#include "recommendation/frmonderzoeken.h"
-#include "reference/frmasainfo.h"
-#include "reference/frmasauitgebreid.h"
-#include "reference/frmheelkundeinfo.h"
-#include "reference/frmheelkundeuitgebreid.h"
-#include "reference/referencepopup.h"
+#include "windows/frmcalc.h"
+#include "pages/frmasa.h"
+#include "pages/frmcomorbiditeit.h"
+#include "pages/frmgeneesmiddelen.h"
+#include "pages/frmheelkunde.h"
+#include "pages/frmanemie.h"
+#include "pages/frmanesthesie.h"
+#include "pages/frmleeftijd.h"
+#include "pages/frmobees.h"
+#include "pages/registry.h"
+#include "pages/frmonderzoeken.h"
+#include "windows/frmasainfo.h"
+#include "windows/frmasauitgebreid.h"
+#include "windows/frmheelkundeinfo.h"
+#include "windows/frmheelkundeuitgebreid.h"
+#include "windows/referencepopup.h"
 #include "support/pagedriver.h"
 #include "support/recordingplatform.h"
 
@@ -103,8 +103,9 @@ void TstAccessibility::windowsNamedWithTheirRoles_data()
     };
     const auto popup = [](auto maak, auto get) {
         return Opener([maak, get](Registry &pages) -> QWidget * {
-            QWidget *const window = maak();
-            static_cast<ReferencePopup *>(window)->toon((pages.*get)());
+            QWidget &page = (pages.*get)();
+            QWidget *const window = maak(pages.activation(), page);
+            static_cast<ReferencePopup *>(window)->toon(page);
             return window;
         });
     };
@@ -125,14 +126,14 @@ void TstAccessibility::windowsNamedWithTheirRoles_data()
     }) << QStringLiteral("Calculateur BMI") << window;
     // Their caption "Form1" is never shown and means nothing to a listener.
     QTest::newRow("surgery popup")
-        << popup([] { return new FrmHeelkundeInfo; }, &Registry::heelkunde)
+        << popup([](ActivationTracker &activation, QWidget &page) { return new FrmHeelkundeInfo(activation, page); }, &Registry::heelkunde)
         << QStringLiteral("Degrés de chirurgie") << dialog;
     QTest::newRow("surgery list")
-        << popup([] { return new FrmHeelkundeUitgebreid; }, &Registry::heelkunde)
+        << popup([](ActivationTracker &activation, QWidget &page) { return new FrmHeelkundeUitgebreid(activation, page); }, &Registry::heelkunde)
         << QStringLiteral("Exemples détaillés des degrés de chirurgie") << dialog;
-    QTest::newRow("ASA popup") << popup([] { return new FrmAsaInfo; }, &Registry::asa)
+    QTest::newRow("ASA popup") << popup([](ActivationTracker &activation, QWidget &page) { return new FrmAsaInfo(activation, page); }, &Registry::asa)
                                << QStringLiteral("Classes ASA") << dialog;
-    QTest::newRow("ASA table") << popup([] { return new FrmAsaUitgebreid; }, &Registry::asa)
+    QTest::newRow("ASA table") << popup([](ActivationTracker &activation, QWidget &page) { return new FrmAsaUitgebreid(activation, page); }, &Registry::asa)
                                << QStringLiteral("Exemples des classes ASA 2 et 3") << dialog;
 }
 

@@ -2,21 +2,21 @@
 // faces the desktop has. The suite runs this program three times: with the system's faces
 // (Liberation), with DejaVu only, and with narrow faces only (CAPTION_FACES names the set).
 #include "kit/fonts.h"
-#include "bmi/frmcalc.h"
-#include "questionnaire/frmanemie.h"
-#include "questionnaire/frmanesthesie.h"
-#include "questionnaire/frmasa.h"
-#include "questionnaire/frmcomorbiditeit.h"
-#include "questionnaire/frmgeneesmiddelen.h"
-#include "questionnaire/frmheelkunde.h"
-#include "questionnaire/frmleeftijd.h"
-#include "questionnaire/frmobees.h"
-#include "questionnaire/registry.h"
-#include "recommendation/frmonderzoeken.h"
-#include "reference/frmasainfo.h"
-#include "reference/frmasauitgebreid.h"
-#include "reference/frmheelkundeinfo.h"
-#include "reference/frmheelkundeuitgebreid.h"
+#include "windows/frmcalc.h"
+#include "pages/frmanemie.h"
+#include "pages/frmanesthesie.h"
+#include "pages/frmasa.h"
+#include "pages/frmcomorbiditeit.h"
+#include "pages/frmgeneesmiddelen.h"
+#include "pages/frmheelkunde.h"
+#include "pages/frmleeftijd.h"
+#include "pages/frmobees.h"
+#include "pages/registry.h"
+#include "pages/frmonderzoeken.h"
+#include "windows/frmasainfo.h"
+#include "windows/frmasauitgebreid.h"
+#include "windows/frmheelkundeinfo.h"
+#include "windows/frmheelkundeuitgebreid.h"
 #include "support/recordingplatform.h"
 
 #include <QApplication>
@@ -108,7 +108,7 @@ void controleer(const QWidget &control)
 
 template <typename Popup> QWidget *popupVan(QWidget &opener)
 {
-    openPopup<Popup>(opener);
+    openPopup<Popup>(registry().activation(), opener);
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (auto *const popup = qobject_cast<Popup *>(window); popup && popup->isVisible())
             return popup;

@@ -1,9 +1,9 @@
 // On two screens a page first shown appears where the user works: on the screen of the
 // pointer at start, on the screen of the page it follows afterwards. Run on an offscreen
 // desktop of two screens side by side.
-#include "questionnaire/frmheelkunde.h"
-#include "questionnaire/frmleeftijd.h"
-#include "questionnaire/registry.h"
+#include "pages/frmheelkunde.h"
+#include "pages/frmleeftijd.h"
+#include "pages/registry.h"
 #include "support/pagedriver.h"
 #include "support/recordingplatform.h"
 

@@ -3,7 +3,7 @@
 // renders in memory read back with poppler's tools, and the print queue when the system has
 // no print server.
 
-#include "recommendation/printing.h"
+#include "pages/printing.h"
 #include "tests/recommendation/asa23voorbeelden.h"
 #include "tests/recommendation/printedpage.h"
 

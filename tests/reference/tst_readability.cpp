@@ -3,18 +3,18 @@
 // from the first moment, and Qt's own texts in French.
 #include "kit/scherm.h"
 #include "app/vertaling.h"
-#include "bmi/frmcalc.h"
-#include "questionnaire/frmasa.h"
-#include "questionnaire/frmheelkunde.h"
-#include "questionnaire/frmleeftijd.h"
-#include "questionnaire/frmobees.h"
-#include "questionnaire/registry.h"
+#include "windows/frmcalc.h"
+#include "pages/frmasa.h"
+#include "pages/frmheelkunde.h"
+#include "pages/frmleeftijd.h"
+#include "pages/frmobees.h"
+#include "pages/registry.h"
 #include "kit/twips.h"
-#include "recommendation/frmonderzoeken.h"
-#include "reference/frmasainfo.h"
-#include "reference/frmasauitgebreid.h"
-#include "reference/frmheelkundeinfo.h"
-#include "reference/frmheelkundeuitgebreid.h"
+#include "pages/frmonderzoeken.h"
+#include "windows/frmasainfo.h"
+#include "windows/frmasauitgebreid.h"
+#include "windows/frmheelkundeinfo.h"
+#include "windows/frmheelkundeuitgebreid.h"
 #include "support/recordingplatform.h"
 
 #include <QAbstractButton>
@@ -41,10 +41,10 @@ enum class Soort { HeelkundeInfo, HeelkundeUitgebreid, AsaInfo, AsaUitgebreid };
 ReferencePopup *maak(Soort soort)
 {
     switch (soort) {
-    case Soort::HeelkundeInfo: return new FrmHeelkundeInfo;
-    case Soort::HeelkundeUitgebreid: return new FrmHeelkundeUitgebreid;
-    case Soort::AsaInfo: return new FrmAsaInfo;
-    case Soort::AsaUitgebreid: return new FrmAsaUitgebreid;
+    case Soort::HeelkundeInfo: return new FrmHeelkundeInfo(registry().activation(), registry().heelkunde());
+    case Soort::HeelkundeUitgebreid: return new FrmHeelkundeUitgebreid(registry().activation(), registry().heelkunde());
+    case Soort::AsaInfo: return new FrmAsaInfo(registry().activation(), registry().asa());
+    case Soort::AsaUitgebreid: return new FrmAsaUitgebreid(registry().activation(), registry().asa());
     }
     return nullptr;
 }
@@ -341,11 +341,11 @@ void TstReadability::focusShownFromTheStart_data()
     QTest::newRow("page 3") << pagina(&Registry::asa) << QStringLiteral("CmdVolgende");
     QTest::newRow("result page") << pagina(&Registry::onderzoeken) << QStringLiteral("CmdStart");
     QTest::newRow("surgery popup") << Opener([](Registry &pages) -> QWidget * {
-        openPopup<FrmHeelkundeInfo>(pages.heelkunde());
+        openPopup<FrmHeelkundeInfo>(pages.activation(), pages.heelkunde());
         return geopend<FrmHeelkundeInfo>();
     }) << QStringLiteral("CmdUitgebreid");
     QTest::newRow("ASA popup") << Opener([](Registry &pages) -> QWidget * {
-        openPopup<FrmAsaInfo>(pages.asa());
+        openPopup<FrmAsaInfo>(pages.activation(), pages.asa());
         return geopend<FrmAsaInfo>();
     }) << QStringLiteral("CmdUitgebreid");
     QTest::newRow("calculator") << Opener([](Registry &pages) -> QWidget * {

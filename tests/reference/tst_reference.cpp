@@ -1,14 +1,14 @@
 // The reference popups opened from the real pages 2 and 3: what opens them, what closes
 // them, their windows, lists and grids, and that they leave the answers alone.
-#include "questionnaire/frmasa.h"
-#include "questionnaire/frmheelkunde.h"
-#include "questionnaire/frmleeftijd.h"
-#include "questionnaire/registry.h"
+#include "pages/frmasa.h"
+#include "pages/frmheelkunde.h"
+#include "pages/frmleeftijd.h"
+#include "pages/registry.h"
 #include "kit/twips.h"
-#include "reference/frmasainfo.h"
-#include "reference/frmasauitgebreid.h"
-#include "reference/frmheelkundeinfo.h"
-#include "reference/frmheelkundeuitgebreid.h"
+#include "windows/frmasainfo.h"
+#include "windows/frmasauitgebreid.h"
+#include "windows/frmheelkundeinfo.h"
+#include "windows/frmheelkundeuitgebreid.h"
 #include "support/recordingplatform.h"
 
 #include <QAbstractButton>

@@ -3,9 +3,9 @@
 // process), and a hidden page holds no window buffer.
 #include "kit/fonts.h"
 #include "benchmarks/walk.h"
-#include "questionnaire/frmheelkunde.h"
-#include "questionnaire/frmleeftijd.h"
-#include "questionnaire/registry.h"
+#include "pages/frmheelkunde.h"
+#include "pages/frmleeftijd.h"
+#include "pages/registry.h"
 #include "support/pagedriver.h"
 
 #include <QApplication>

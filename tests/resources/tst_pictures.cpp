@@ -1,9 +1,9 @@
 // The pictures compiled in as pixels look exactly as the SVG sources drawn by Qt's SVG icon
 // engine, at 1x and 2x; the pages' frame looks exactly as Fusion draws a group box.
 #include "kit/fonts.h"
-#include "questionnaire/frmleeftijd.h"
-#include "questionnaire/registry.h"
-#include "recommendation/frmonderzoeken.h"
+#include "pages/frmleeftijd.h"
+#include "pages/registry.h"
+#include "pages/frmonderzoeken.h"
 #include "resources/pictures.h"
 #include "support/recordingplatform.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A printer for tests of the print button: keeps every text printed, prints nothing.
 
-#include "recommendation/printing.h"
+#include "pages/printing.h"
 
 #include <QStringList>
 

@@ -2,11 +2,11 @@
 // page, the four reference popups and the BMI calculator, every control with its caption,
 // place and size in twips, font size and weight, alignment and tab index, compared with the
 // window the program builds; the procedure lists and the ASA table item by item.
-#include "questionnaire/frmasa.h"
-#include "questionnaire/frmheelkunde.h"
-#include "questionnaire/frmobees.h"
-#include "questionnaire/registry.h"
-#include "recommendation/frmonderzoeken.h"
+#include "pages/frmasa.h"
+#include "pages/frmheelkunde.h"
+#include "pages/frmobees.h"
+#include "pages/registry.h"
+#include "pages/frmonderzoeken.h"
 #include "support/recordingplatform.h"
 
 #include <QAbstractButton>

@@ -1,0 +1,138 @@
+#include "pages/cupsdestination.h"
+
+#include <QSizeF>
+
+#include <cups/cups.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A wait on the server is cut into slices of this length; after each, the bounds decide
+// whether to wait on. The slice is what ending the program may have to wait for.
+constexpr double sliceSeconds = 0.1;
+constexpr auto longestConnect = 5s;
+// A job created and then failed is cancelled within this time, whatever the bounds.
+constexpr auto cancelTime = 1s;
+
+int keepWaiting(http_t * /*http*/, void *bounds)
+{
+    return static_cast<const CupsDestination::Bounds *>(bounds)->expired() ? 0 : 1;
+}
+
+// The server asks for a password: none is given. libcups would otherwise prompt on the
+// terminal that the program was started from and wait for it there.
+const char *noPassword(const char * /*prompt*/, http_t * /*http*/, const char * /*method*/,
+                       const char * /*resource*/, void * /*data*/)
+{
+    return nullptr;
+}
+
+http_t *connectWithin(const CupsDestination::Bounds &bounds)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        bounds.deadline - CupsDestination::Clock::now());
+    if (bounds.expired() || left <= 0ms)
+        return nullptr;
+    const int msec = static_cast<int>(std::min<std::chrono::milliseconds>(left, longestConnect).count());
+    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, msec, nullptr);
+    if (http)
+        httpSetTimeout(http, sliceSeconds, keepWaiting, const_cast<CupsDestination::Bounds *>(&bounds));
+    return http;
+}
+
+// The name of the destination's default paper: the user's choice for it (lpoptions), else
+// the printer's default. cupsGetDestMediaDefault is not used: it reads only the first and
+// otherwise takes US Letter, whatever the printer has.
+const char *defaultMediaName(http_t *http, cups_dest_t *dest, cups_dinfo_t *info)
+{
+    if (const char *chosen = cupsGetOption("media", dest->num_options, dest->options))
+        return chosen;
+    ipp_attribute_t *printerDefault = cupsFindDestDefault(http, dest, info, "media");
+    return printerDefault ? ippGetString(printerDefault, 0, nullptr) : nullptr;
+}
+
+// The default paper of the destination; an invalid size when the server does not say.
+QPageSize defaultPaper(http_t *http, cups_dest_t *dest)
+{
+    cups_dinfo_t *info = cupsCopyDestInfo(http, dest);
+    if (!info)
+        return {};
+    const char *media = defaultMediaName(http, dest, info);
+    cups_size_t size{};
+    const bool known = media && cupsGetDestMediaByName(http, dest, info, media, CUPS_MEDIA_FLAGS_DEFAULT, &size) != 0;
+    cupsFreeDestInfo(info);
+    if (!known || size.width <= 0 || size.length <= 0)
+        return {};
+    // CUPS gives hundredths of millimetres; a size within a rounding of a standard one is it.
+    return QPageSize(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter, QString(),
+                     QPageSize::FuzzyMatch);
+}
+
+} // namespace
+
+bool CupsDestination::Bounds::expired() const
+{
+    return stop.load() || Clock::now() >= deadline;
+}
+
+CupsDestination::CupsDestination(const Bounds &bounds)
+    : m_bounds(bounds)
+{
+}
+
+CupsDestination::~CupsDestination()
+{
+    if (m_dest)
+        cupsFreeDests(1, m_dest);
+    if (m_http)
+        httpClose(m_http);
+}
+
+std::unique_ptr<CupsDestination> CupsDestination::findDefault(const Bounds &bounds)
+{
+    // Per thread in libcups, as are the server and encryption settings read below.
+    cupsSetPasswordCB2(noPassword, nullptr);
+    std::unique_ptr<CupsDestination> destination(new CupsDestination(bounds));
+    destination->m_http = connectWithin(bounds);
+    if (!destination->m_http)
+        return nullptr;
+    // No name: the user's default (PRINTER, LPDEST, lpoptions), else the server's.
+    destination->m_dest = cupsGetNamedDest(destination->m_http, nullptr, nullptr);
+    if (!destination->m_dest || bounds.expired())
+        return nullptr;
+    destination->m_paper = defaultPaper(destination->m_http, destination->m_dest);
+    if (!destination->m_paper.isValid() || bounds.expired())
+        return nullptr;
+    return destination;
+}
+
+bool CupsDestination::submitPdf(const QByteArray &pdf, const char *title)
+{
+    if (pdf.isEmpty() || m_bounds.expired())
+        return false;
+    const char *const queue = m_dest->name;
+    const int jobId = cupsCreateJob(m_http, queue, title, 0, nullptr);
+    if (jobId <= 0)
+        return false;
+    const bool sent = cupsStartDocument(m_http, queue, jobId, title, CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE
+        && cupsWriteRequestData(m_http, pdf.constData(), static_cast<size_t>(pdf.size())) == HTTP_STATUS_CONTINUE
+        && cupsFinishDocument(m_http, queue) <= IPP_STATUS_OK_EVENTS_COMPLETE;
+    if (!sent)
+        cancelJob(jobId);
+    return sent;
+}
+
+void CupsDestination::cancelJob(int jobId) const
+{
+    // On a connection of its own: the job's one may be in the middle of a request.
+    const std::atomic_bool never = false;
+    const Bounds bounds{Clock::now() + cancelTime, never};
+    http_t *http = connectWithin(bounds);
+    if (!http)
+        return;
+    cupsCancelJob2(http, m_dest->name, jobId, 0);
+    httpClose(http);
+}

@@ -1,0 +1,25 @@
+#include "pages/frmanemie.h"
+
+#include "kit/optiongroup.h"
+
+#include <QButtonGroup>
+
+static constexpr ControlRow opties[] = {
+    {"non", 600, 1080, 975, 495},
+    {"oui", 600, 1710, 855, 495},
+};
+
+FrmAnemie::FrmAnemie(PageSet &pages)
+    : PageFrame(pages, Pagina::Anemie, QStringLiteral("Question 5"),
+                QStringLiteral("Y a-t-il un antécédent d'anémie ou une perte de sang récente?"),
+                Arrows::NextAndPrevious)
+{
+    OptAnemie = codedOptionGroup(Frame1, QStringLiteral("OptAnemie"), opties, OptieGroep::Anemie,
+                                 anemie);
+    setTabOrder({OptAnemie->button(0), OptAnemie->button(1)});
+}
+
+Beslissing FrmAnemie::volgende()
+{
+    return volgendeAnemie(anemie);
+}

@@ -1,0 +1,181 @@
+#include "pages/frmcomorbiditeit.h"
+
+#include "kit/optiongroup.h"
+#include "kit/twips.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+
+#include <vector>
+
+namespace {
+using Field = bool ComorbiditeitAntwoorden::*;
+
+struct Comorbiditeit {
+    QCheckBox *FrmComorbiditeit::*box;
+    Field field;
+    const char *name;
+    ControlRow row;
+};
+
+// In tab order: the left column top to bottom, then the right one.
+constexpr Comorbiditeit comorbiditeiten[] = {
+    {&FrmComorbiditeit::ChkHypertensie, &ComorbiditeitAntwoorden::hypertensie, "ChkHypertensie",
+     {"hypertension sévère", 600, 1215, 2175, 240}},
+    {&FrmComorbiditeit::ChkHartlijden, &ComorbiditeitAntwoorden::hartlijden, "ChkHartlijden",
+     {"cardiopathie ischémique", 600, 1715, 2535, 240}},
+    {&FrmComorbiditeit::ChkRevascularisatie, &ComorbiditeitAntwoorden::revascularisatie,
+     "ChkRevascularisatie", {"revascularisation", 850, 2065, 2040, 240}},
+    {&FrmComorbiditeit::ChkHartfalen, &ComorbiditeitAntwoorden::hartfalen, "ChkHartfalen",
+     {"décompensation cardiaque", 600, 2565, 2775, 255}},
+    {&FrmComorbiditeit::ChkTia_cva, &ComorbiditeitAntwoorden::tia_cva, "ChkTia_cva",
+     {"antécédent AIT/AVC", 600, 3065, 2895, 255}},
+    {&FrmComorbiditeit::ChkDiabetes, &ComorbiditeitAntwoorden::diabetes, "ChkDiabetes",
+     {"diabète", 600, 3565, 1215, 240}},
+    {&FrmComorbiditeit::ChkNierlijden, &ComorbiditeitAntwoorden::nierlijden, "ChkNierlijden",
+     {"insuffisance rénale", 4035, 1215, 2175, 240}},
+    {&FrmComorbiditeit::ChkLonglijden, &ComorbiditeitAntwoorden::longlijden, "ChkLonglijden",
+     {"insuffisance pulmonaire", 4035, 2615, 2655, 240}},
+    {&FrmComorbiditeit::ChkAnemie, &ComorbiditeitAntwoorden::anemie, "ChkAnemie",
+     {"antécédent d'anémie ou perte de sang récente", 4035, 3955, 3375, 480}},
+    {&FrmComorbiditeit::ChkLeverziekte, &ComorbiditeitAntwoorden::leverziekte, "ChkLeverziekte",
+     {"maladie hépatique ou éthylisme", 4035, 4695, 3255, 240}},
+};
+
+constexpr ControlRow insulineOpties[] = {
+    {"non insulino dépendant", 0, 0, 2400, 255},
+    {"insulino dépendant", 0, 300, 2055, 255},
+};
+constexpr ControlRow nierlijdenOpties[] = {
+    {"créatinine connue <= 2", 0, 0, 2535, 255},
+    {"créatinine connue > 2", 0, 300, 2535, 255},
+    {"créatinine non connue", 0, 600, 2415, 255},
+};
+constexpr ControlRow longlijdenOpties[] = {
+    {"BPCO modéré, asthme, syndrome pulmonaire restrictif", 0, 0, 3135, 510},
+    {"sévère (ASA 3)", 0, 540, 1815, 255},
+};
+
+// A frame without caption or border: it only holds the buttons of one group.
+QWidget *subFrame(QWidget *frame1, const QString &name, const QRect &geometry)
+{
+    auto *const frame = new QWidget(frame1);
+    frame->setObjectName(name);
+    frame->setGeometry(geometry);
+    return frame;
+}
+} // namespace
+
+FrmComorbiditeit::FrmComorbiditeit(PageSet &pages)
+    : PageFrame(pages, Pagina::Comorbiditeit, QStringLiteral("Question 5"), QStringLiteral("Quelles comorbidités chez ce patient?"),
+                Arrows::NextAndPrevious)
+{
+    std::vector<QWidget *> tabOrder;
+    for (const Comorbiditeit &comorbiditeit : comorbiditeiten) {
+        QCheckBox *const box =
+            checkBox(Frame1, QString::fromLatin1(comorbiditeit.name), comorbiditeit.row);
+        this->*comorbiditeit.box = box;
+        tabOrder.push_back(box);
+    }
+    maakSubopties();
+    for (QButtonGroup *group : {OptInsuline, OptNierlijden, OptLonglijden}) {
+        const auto buttons = group->buttons();
+        tabOrder.insert(tabOrder.end(), buttons.begin(), buttons.end());
+    }
+    QWidget *previous = CmdVorige;
+    for (QWidget *control : tabOrder) {
+        QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+
+    // Handling the toggle, not the click: a box that the program changes is handled as a
+    // click would be, inside the handling that changed it.
+    for (const Comorbiditeit &comorbiditeit : comorbiditeiten) {
+        QCheckBox *const box = this->*comorbiditeit.box;
+        if (box == ChkDiabetes || box == ChkNierlijden || box == ChkLonglijden)
+            continue;
+        connect(box, &QCheckBox::toggled, this, [this, field = comorbiditeit.field](bool checked) {
+            this->*field = checked;
+        });
+    }
+    using C = ComorbiditeitAntwoorden;
+    koppel(ChkDiabetes, &C::diabetes, OptInsuline, {&C::insulinedependent});
+    koppel(ChkNierlijden, &C::nierlijden, OptNierlijden, {&C::creat_2});
+    koppel(ChkLonglijden, &C::longlijden, OptLonglijden, {&C::matig, &C::ernstig});
+}
+
+void FrmComorbiditeit::maakSubopties()
+{
+    Frame2 = subFrame(Frame1, QStringLiteral("Frame2"), twipsRect(850, 3865, 2880, 855));
+    Frame3 = subFrame(Frame1, QStringLiteral("Frame3"), twipsRect(4285, 1515, 2775, 975));
+    Frame4 = subFrame(Frame1, QStringLiteral("Frame4"), twipsRect(4285, 2915, 3255, 855));
+    OptInsuline = optionGroup(Frame2, QStringLiteral("OptInsuline"), insulineOpties);
+    OptNierlijden = optionGroup(Frame3, QStringLiteral("OptNierlijden"), nierlijdenOpties);
+    OptLonglijden = optionGroup(Frame4, QStringLiteral("OptLonglijden"), longlijdenOpties);
+    onChosen(OptInsuline, [this](int index) { kiesSuboptie(ChkDiabetes, kiesInsuline(index)); });
+    onChosen(OptNierlijden,
+             [this](int index) { kiesSuboptie(ChkNierlijden, kiesNierlijden(index)); });
+    onChosen(OptLonglijden,
+             [this](int index) { kiesSuboptie(ChkLonglijden, kiesLonglijden(index)); });
+}
+
+void FrmComorbiditeit::koppel(QCheckBox *box, Field field, QButtonGroup *group,
+                              std::initializer_list<Field> details)
+{
+    // A screen reader tells the box with each of its sub-options, and names their group.
+    const auto subopties = group->buttons();
+    for (QAbstractButton *suboptie : subopties)
+        suboptie->setAccessibleDescription(box->text());
+    if (!subopties.isEmpty())
+        subopties.first()->parentWidget()->setAccessibleName(box->text());
+    connect(box, &QCheckBox::toggled, this,
+            [this, field, group, fields = std::vector<Field>(details)](bool checked) {
+                if (checked) {
+                    this->*field = true;
+                    return;
+                }
+                this->*field = false;
+                deselectAll(*group); // raises no choice, so the box stays unticked
+                for (const Field detail : fields)
+                    this->*detail = false;
+            });
+}
+
+// A chosen sub-option ticks its box; when that changes the box, the box's own handling
+// runs at once, inside this one.
+void FrmComorbiditeit::kiesSuboptie(QCheckBox *box, bool gekozen)
+{
+    if (gekozen)
+        box->setChecked(true);
+}
+
+bool FrmComorbiditeit::kiesInsuline(int index)
+{
+    if (index != 0 && index != 1)
+        return false;
+    insulinedependent = index == 1;
+    return true;
+}
+
+bool FrmComorbiditeit::kiesNierlijden(int index)
+{
+    if (index < 0 || index > 2)
+        return false;
+    creat_2 = index == 1;
+    return true;
+}
+
+bool FrmComorbiditeit::kiesLonglijden(int index)
+{
+    if (index == 0) {
+        matig = true;
+        ernstig = false;
+    } else if (index == 1) {
+        ernstig = true;
+        matig = false;
+    } else {
+        return false;
+    }
+    return true;
+}

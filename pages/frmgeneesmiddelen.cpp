@@ -1,0 +1,60 @@
+#include "pages/frmgeneesmiddelen.h"
+
+#include "kit/optiongroup.h"
+
+#include <QCheckBox>
+
+namespace {
+struct Medicatie {
+    QCheckBox *FrmGeneesmiddelen::*box;
+    bool GeneesmiddelenAntwoorden::*field; // none for "beta-bloquants"
+    const char *name;
+    ControlRow row;
+};
+
+// In tab order: the left column, then the right one.
+constexpr Medicatie medicaties[] = {
+    {&FrmGeneesmiddelen::ChkDiuretica, &GeneesmiddelenAntwoorden::diuretica, "ChkDiuretica",
+     {"diurétiques", 600, 1207, 1455, 240}},
+    {&FrmGeneesmiddelen::ChkLaxativa, &GeneesmiddelenAntwoorden::laxativa, "ChkLaxativa",
+     {"laxatifs", 600, 1837, 1335, 240}},
+    {&FrmGeneesmiddelen::ChkAnticoagulantia, &GeneesmiddelenAntwoorden::anticoagulantia,
+     "ChkAnticoagulantia", {"anticoagulants", 600, 2467, 2055, 240}},
+    {&FrmGeneesmiddelen::ChkDigitalis, &GeneesmiddelenAntwoorden::digitalis, "ChkDigitalis",
+     {"digitale", 600, 3097, 1335, 240}},
+    {&FrmGeneesmiddelen::ChkCorticoiden, &GeneesmiddelenAntwoorden::corticoiden, "ChkCorticoiden",
+     {"corticoïdes", 600, 3727, 1575, 240}},
+    {&FrmGeneesmiddelen::ChkAnti_aritmica, &GeneesmiddelenAntwoorden::anti_aritmica,
+     "ChkAnti_aritmica", {"anti-arythmiques", 4035, 1207, 1815, 240}},
+    {&FrmGeneesmiddelen::ChkAntidepressiva, &GeneesmiddelenAntwoorden::antidepressiva,
+     "ChkAntidepressiva", {"antidépresseurs tricycliques", 4035, 1837, 3015, 240}},
+    {&FrmGeneesmiddelen::ChkNeuroleptica, &GeneesmiddelenAntwoorden::neuroleptica,
+     "ChkNeuroleptica", {"neuroleptiques", 4035, 2467, 1935, 240}},
+    {&FrmGeneesmiddelen::ChkAnthracyclines, &GeneesmiddelenAntwoorden::anthracyclines,
+     "ChkAnthracyclines",
+     {"antécédents de chimiothérapie (adriamycine, bléomycine)", 4035, 2977, 3735, 480}},
+    {&FrmGeneesmiddelen::ChkB_Blokkers, nullptr, "ChkB_Blokkers",
+     {"beta-bloquants", 4035, 3750, 1815, 195}},
+};
+} // namespace
+
+FrmGeneesmiddelen::FrmGeneesmiddelen(PageSet &pages)
+    : PageFrame(pages, Pagina::Geneesmiddelen, QStringLiteral("Question 6"),
+                QStringLiteral("Quels sont les médicaments pris par ce patient?"),
+                Arrows::NextAndPrevious)
+{
+    QWidget *previous = CmdVorige;
+    for (const Medicatie &medicatie : medicaties) {
+        QCheckBox *const box = checkBox(Frame1, QString::fromLatin1(medicatie.name), medicatie.row);
+        this->*medicatie.box = box;
+        // Handling the toggle, not the click, so a change made by the program is handled
+        // as a click would be.
+        if (const auto field = medicatie.field) {
+            connect(box, &QCheckBox::toggled, this, [this, field](bool checked) {
+                this->*field = checked;
+            });
+        }
+        QWidget::setTabOrder(previous, box);
+        previous = box;
+    }
+}

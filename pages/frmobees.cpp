@@ -1,0 +1,40 @@
+#include "pages/frmobees.h"
+
+#include "windows/frmcalc.h"
+#include "pages/frmasa.h"
+#include "kit/optiongroup.h"
+#include "pages/registry.h"
+#include "kit/twips.h"
+
+#include <QButtonGroup>
+#include <QPushButton>
+
+static constexpr ControlRow opties[] = {
+    {"non", 600, 1080, 975, 495},
+    {"oui", 600, 1710, 855, 495},
+};
+
+FrmObees::FrmObees(PageSet &pages)
+    : PageFrame(pages, Pagina::Obees, QStringLiteral("Question 4"), QStringLiteral("Le patient est-il obèse? (BMI > 30)"),
+                Arrows::NextAndPrevious)
+{
+    OptObees = codedOptionGroup(Frame1, QStringLiteral("OptObees"), opties, OptieGroep::Obees, obees);
+    CmdCalc = pictureButton(Frame1, Picture::Calculator, QSize(32, 22),
+                            twipsRect(3735, 1080, 615, 615));
+    CmdCalc->setObjectName(QStringLiteral("CmdCalc"));
+    CmdCalc->setAccessibleName(QStringLiteral("Calculateur BMI"));
+    connect(CmdCalc, &QPushButton::clicked, this, &FrmObees::cmdCalcClicked);
+    setTabOrder({OptObees->button(0), OptObees->button(1), CmdCalc});
+}
+
+Beslissing FrmObees::volgende()
+{
+    if (obees == 0)
+        return volgendeObees(obees, 0);
+    return volgendeObees(obees, registry().asa().asa);
+}
+
+void FrmObees::cmdCalcClicked()
+{
+    FrmCalc::toon(m_calc, *this, registry().platform());
+}

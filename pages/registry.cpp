@@ -1,0 +1,84 @@
+#include "pages/registry.h"
+
+#include "kit/activation.h"
+#include "kit/fonts.h"
+#include "pages/frmanemie.h"
+#include "pages/frmanesthesie.h"
+#include "pages/frmasa.h"
+#include "pages/frmcomorbiditeit.h"
+#include "pages/frmgeneesmiddelen.h"
+#include "pages/frmheelkunde.h"
+#include "pages/frmleeftijd.h"
+#include "pages/frmobees.h"
+#include "pages/frmonderzoeken.h"
+
+static Registry *currentRegistry = nullptr;
+
+Registry::Registry(Platform &platform)
+    : m_platform(platform)
+    , m_activation(std::make_unique<ActivationTracker>())
+{
+    Q_ASSERT(!currentRegistry);
+    currentRegistry = this;
+}
+
+Registry::~Registry()
+{
+    // The pages go before the registry stops answering, in reverse order of creation.
+    m_onderzoeken.reset();
+    m_anesthesie.reset();
+    m_geneesmiddelen.reset();
+    m_comorbiditeit.reset();
+    m_anemie.reset();
+    m_obees.reset();
+    m_asa.reset();
+    m_heelkunde.reset();
+    m_leeftijd.reset();
+    currentRegistry = nullptr;
+}
+
+Registry &Registry::current()
+{
+    Q_ASSERT(currentRegistry);
+    return *currentRegistry;
+}
+
+template <typename Page> Page &Registry::created(std::unique_ptr<Page> &slot)
+{
+    if (!slot) {
+        slot = std::make_unique<Page>(*this);
+        pasBijschriftenIn(*slot); // captions that the face there makes too wide, condensed
+    }
+    return *slot;
+}
+
+FrmLeeftijd &Registry::leeftijd() { return created(m_leeftijd); }
+FrmHeelkunde &Registry::heelkunde() { return created(m_heelkunde); }
+FrmAsa &Registry::asa() { return created(m_asa); }
+FrmObees &Registry::obees() { return created(m_obees); }
+FrmAnemie &Registry::anemie() { return created(m_anemie); }
+FrmComorbiditeit &Registry::comorbiditeit() { return created(m_comorbiditeit); }
+FrmGeneesmiddelen &Registry::geneesmiddelen() { return created(m_geneesmiddelen); }
+FrmAnesthesie &Registry::anesthesie() { return created(m_anesthesie); }
+FrmOnderzoeken &Registry::onderzoeken() { return created(m_onderzoeken); }
+
+PageFrame &Registry::page(Pagina page)
+{
+    switch (page) {
+    case Pagina::Leeftijd: return leeftijd();
+    case Pagina::Heelkunde: return heelkunde();
+    case Pagina::Asa: return asa();
+    case Pagina::Obees: return obees();
+    case Pagina::Anemie: return anemie();
+    case Pagina::Comorbiditeit: return comorbiditeit();
+    case Pagina::Geneesmiddelen: return geneesmiddelen();
+    case Pagina::Anesthesie: return anesthesie();
+    case Pagina::Onderzoeken: return onderzoeken();
+    }
+    Q_UNREACHABLE();
+}
+
+bool &Registry::maximaal()
+{
+    return leeftijd().maximaal;
+}

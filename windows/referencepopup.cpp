@@ -1,0 +1,200 @@
+#include "windows/referencepopup.h"
+
+#include "kit/activation.h"
+#include "kit/fonts.h"
+#include "kit/keyboard.h"
+#include "kit/scherm.h"
+#include "kit/twips.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+// The cells and the button of the popups stand on a fixed light grey; their texts and lines
+// are drawn in a fixed black on it (a contrast of 15.9 to 1), whatever the theme's colours.
+// The window around them follows the theme.
+//
+// The fixed colours are given to these two classes once for the whole program, so every
+// cell and button of every opening shares one palette (and the style's cached drawings of
+// it) instead of a palette of its own.
+class RasterCel final : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+};
+
+class RasterKnop final : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+};
+
+// The style's own light palette, with the fixed colours in the roles that `achtergrond` and
+// `voorgrond` name, so that nothing of these controls changes with a dark theme: the
+// button's bevel and outline come from that palette too.
+QPalette vastePalet(QPalette::ColorRole achtergrond, QPalette::ColorRole voorgrond)
+{
+    QPalette palet = QApplication::style()->standardPalette();
+    palet.setColor(achtergrond, vasteAchtergrond());
+    palet.setColor(voorgrond, vasteTekst());
+    // Every role is given: nothing is left to be taken from the window, and the widgets of
+    // these classes share this palette as it is.
+    palet.setResolveMask(0);
+    return palet;
+}
+
+void installeerVasteKleuren()
+{
+    if (QApplication::palette("RasterCel").color(QPalette::Window) != vasteAchtergrond())
+        QApplication::setPalette(vastePalet(QPalette::Window, QPalette::WindowText), "RasterCel");
+    if (QApplication::palette("RasterKnop").color(QPalette::Button) != vasteAchtergrond())
+        QApplication::setPalette(vastePalet(QPalette::Button, QPalette::ButtonText), "RasterKnop");
+}
+} // namespace
+
+QColor vasteAchtergrond()
+{
+    return QColor(224, 224, 224);
+}
+
+QColor vasteTekst()
+{
+    return QColor(Qt::black);
+}
+
+// Whether the label's text, wrapped, lies whole within the label's border.
+static bool tekstPastInCel(const QLabel *label)
+{
+    const int marge = label->margin();
+    const QRect cel = label->contentsRect().adjusted(marge, marge, -marge, -marge);
+    const QRect tekst = QFontMetrics(label->font())
+                            .boundingRect(cel, int(label->alignment()) | Qt::TextWordWrap,
+                                          label->text());
+    return tekst.width() <= cel.width() && tekst.height() <= cel.height();
+}
+
+ReferencePopup::ReferencePopup(ActivationTracker &activation, QWidget &page, const QString &naam,
+                               QSize clientTwips)
+    : m_activation(activation)
+    , m_page(&page)
+{
+    setObjectName(naam);
+    setWindowTitle(QStringLiteral("Form1")); // never shown: there is no title bar
+    // A tool window has no task-bar entry; it can still become the active window.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(twipsSize(clientTwips.width(), clientTwips.height()));
+    installeerVasteKleuren();
+
+    // The dismissal: any other window of this program becoming active closes the popup.
+    connect(&activation, &ActivationTracker::activated, this, [this](QWidget *window) {
+        if (window != this)
+            close();
+    });
+    // Nor does a popup outlive the pages.
+    connect(&activation, &QObject::destroyed, this, &QWidget::close);
+}
+
+void ReferencePopup::toon(const QWidget &opener)
+{
+    setScreen(opener.screen());
+    toonIn(opener.screen()->availableGeometry());
+}
+
+void ReferencePopup::toonIn(const QRect &beschikbaar)
+{
+    pasTekstenIn();
+    // On a screen smaller than the popup, the popup takes the screen and its grid scrolls.
+    plaatsIn(*this, beschikbaar);
+    show();
+    // The focus shown from the first moment, not only after a first Tab (showing clears it).
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    activateWindow();
+}
+
+void ReferencePopup::cellen(std::span<const Cel> tabel)
+{
+    for (const Cel &cel : tabel) {
+        auto *const label = new RasterCel(QString::fromUtf8(cel.tekst), this);
+        label->setObjectName(QString::fromLatin1(cel.naam));
+        label->setGeometry(twipsRect(cel.left, cel.top, cel.width, cel.height));
+        label->setTextFormat(Qt::PlainText);
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+        label->setAutoFillBackground(true);
+        label->setFont(msSansSerif(cel.punten, cel.gewicht == Cel::Gewicht::Vet));
+        label->setAlignment((cel.uitlijning == Cel::Uitlijning::Gecentreerd ? Qt::AlignHCenter
+                                                                            : Qt::AlignLeft)
+                            | Qt::AlignTop);
+        label->setWordWrap(true);
+        // The text starts just inside the border, as the grids were laid out for: one pixel
+        // clear of the lines, no more.
+        label->setIndent(0);
+        label->setMargin(1);
+    }
+}
+
+// The faces that stand in for "MS Sans Serif" run wider than it. Where a text would not fit
+// its cell, the window's texts are condensed just enough, keeping face and weight (and the
+// size, unless condensing alone is not enough).
+void ReferencePopup::pasTekstenIn()
+{
+    const QList<QLabel *> labels = findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    if (std::all_of(labels.cbegin(), labels.cend(), tekstPastInCel))
+        return;
+    // One step for every cell, so that the grid keeps one look.
+    QList<QFont> fonts;
+    for (const QLabel *label : labels)
+        fonts.append(label->font());
+    for (int stap = 1;; ++stap) {
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            if (const std::optional<QFont> font = versmald(fonts.at(i), stap))
+                labels.at(i)->setFont(*font);
+            else
+                return; // as small as it goes
+        }
+        if (std::all_of(labels.cbegin(), labels.cend(), tekstPastInCel))
+            return;
+    }
+}
+
+QLabel *ReferencePopup::cel(const char *naam) const
+{
+    QLabel *const label =
+        findChild<QLabel *>(QString::fromLatin1(naam), Qt::FindDirectChildrenOnly);
+    Q_ASSERT(label);
+    return label;
+}
+
+QPushButton *ReferencePopup::uitgebreidKnop(const QString &tekst, int left, int top, int width,
+                                            int height)
+{
+    auto *const knop = new RasterKnop(tekst, this);
+    knop->setObjectName(QStringLiteral("CmdUitgebreid"));
+    knop->setGeometry(twipsRect(left, top, width, height));
+    knop->setFont(msSansSerif(9.75));
+    knop->setFocus();
+    return knop;
+}
+
+void ReferencePopup::keyPressEvent(QKeyEvent *event)
+{
+    if (pressFocusedButtonOnEnter(*this, *event))
+        return;
+    // Escape puts a popup away for a keyboard user, as activating the page would; the page
+    // behind it becomes the active window again.
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        if (m_page && m_page->isVisible())
+            m_page->activateWindow();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+#include "referencepopup.moc"

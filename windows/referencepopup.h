@@ -1,0 +1,84 @@
+#pragma once
+// What the four reference popups share: a borderless window without a task-bar entry,
+// centred at its opening, whose labels form one grid; and the rule by which a popup goes
+// away. A popup owns itself: it has no owner window, and it closes and is destroyed as soon
+// as another window of this program becomes the active one, so every opening is fresh.
+// Leaving for another program is no activation, so it leaves a popup open.
+
+#include <QColor>
+#include <QPointer>
+#include <QPushButton>
+#include <QSize>
+#include <QWidget>
+
+#include <span>
+
+class ActivationTracker;
+class QLabel;
+
+// The fixed colours of the popups' cells and buttons: a light grey, and the black of their
+// texts and lines on it.
+QColor vasteAchtergrond();
+QColor vasteTekst();
+
+// One cell of a popup's grid, as the layout tables give it.
+struct Cel {
+    enum class Gewicht { Normaal, Vet };
+    enum class Uitlijning { Gecentreerd, Links };
+
+    const char *naam;
+    const char *tekst; // UTF-8; empty for a bordered cell without text
+    int left, top, width, height; // twips, in the window's client area
+    double punten;
+    Gewicht gewicht;
+    Uitlijning uitlijning;
+};
+
+class ReferencePopup : public QWidget {
+    Q_OBJECT
+public:
+    // Shows the popup modeless and makes it the active window, centred on the screen of
+    // `opener` (the window whose button opened it).
+    void toon(const QWidget &opener);
+    // The same within `beschikbaar`, the available area of the screen it is on.
+    void toonIn(const QRect &beschikbaar);
+
+protected:
+    // `activation` dismisses the popup when another window of the program becomes active;
+    // `page` is the page that opened it (directly or through another popup), which gets the
+    // focus back when the user puts the popup away.
+    ReferencePopup(ActivationTracker &activation, QWidget &page, const QString &naam,
+                   QSize clientTwips);
+
+    ActivationTracker &activation() const { return m_activation; }
+    QWidget &page() const { return *m_page; }
+
+    // The labels of the grid, flat with a single-line border on light grey; in table order,
+    // so that a later cell draws its border over the shared line of an earlier one.
+    void cellen(std::span<const Cel> tabel);
+    // The cell of the grid named `naam`.
+    QLabel *cel(const char *naam) const;
+    // `CmdUitgebreid`: the light-grey button that opens the detailed window; it holds the focus.
+    QPushButton *uitgebreidKnop(const QString &tekst, int left, int top, int width, int height);
+
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void pasTekstenIn();
+
+    ActivationTracker &m_activation;
+    QPointer<QWidget> m_page;
+};
+
+// Opens a fresh popup of the kind `Popup` for `page`, on the screen of `opener` (the page
+// itself, or the popup whose button opened this one). The popup is a top-level window
+// without parent (it has no owner) and deletes itself when it closes.
+template <typename Popup>
+void openPopup(ActivationTracker &activation, QWidget &page, const QWidget &opener)
+{
+    (new Popup(activation, page))->toon(opener);
+}
+template <typename Popup> void openPopup(ActivationTracker &activation, QWidget &page)
+{
+    openPopup<Popup>(activation, page, page);
+}
