@@ -17,7 +17,8 @@ mode=${1:-}
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 export CMAKE_BUILD_PARALLEL_LEVEL=$jobs
 
-# The Debian packages that the build and the test suite need; a new dependency goes here.
+# The Debian packages that the build and the program need, and most of what the test suite
+# needs; a new dependency goes here.
 packages=(
     cmake ninja-build make g++ pkg-config  # make: the fuzz target's own small CMake project
     qt6-base-dev libgl-dev qt6-svg-dev     # Qt Widgets, print support, SVG pictures
@@ -32,7 +33,8 @@ packages=(
     libxdamage-dev                         # mapwatch: the first painted frame
     imagemagick                            # tools/compare-screenshots.sh
 )
-# Only for the checks before the suite (scripts/checks.sh); `dev.sh test` installs them too.
+# What only `dev.sh test` needs: the checks' tools (scripts/checks.sh), and the suite's X
+# display and tracer (its X11 runs, the print tests).
 check_packages=(
     xvfb strace                            # start-up measure, files touched at run time
     dbus-daemon                            # dbus-run-session: the start-up measure's session bus
