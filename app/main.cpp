@@ -1,5 +1,5 @@
+#include "app/look.h"
 #include "app/accessibility.h"
-#include "kit/fonts.h"
 #include "app/identity.h"
 #include "kit/platform.h"
 #include "app/platformchoice.h"
@@ -15,9 +15,7 @@ int main(int argc, char *argv[])
     choosePlatform(argc, argv); // X11 where there is an X display, also on a Wayland desktop
     QApplication app(argc, argv);
     setApplicationIcon();
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    installFontSubstitutes();
-    QApplication::setFont(msSansSerif(8.25)); // the windows' default font
+    setUpLook();
     laadQtVertalingen(app);
     installAccessibility();
 

@@ -2,7 +2,7 @@
 // computation, creating every page, and a whole walk through each path, offscreen; and a
 // day of patients, which watches the memory over 100 passes with every popup.
 //   build/benchmarks/bench_examens [--benchmark_filter=REGEX]
-#include "kit/fonts.h"
+#include "app/look.h"
 #include "benchmarks/walk.h"
 #include "core/bmicomputation.h"
 #include "core/answers.h"
@@ -254,9 +254,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    installFontSubstitutes();
-    QApplication::setFont(msSansSerif(8.25));
+    setUpLook();
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

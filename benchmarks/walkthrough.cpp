@@ -1,7 +1,7 @@
 // Starts as the program does, then walks both paths through the pages and back to page 1,
 // offscreen, and exits: the scripted run that the run-time checks watch (for instance which
 // files the program touches). Exit status 0 when both walks reached their result.
-#include "kit/fonts.h"
+#include "app/look.h"
 #include "benchmarks/walk.h"
 #include "pages/registry.h"
 
@@ -12,9 +12,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    installFontSubstitutes();
-    QApplication::setFont(msSansSerif(8.25));
+    setUpLook();
 
     SilentPlatform platform;
     Registry pages(platform);

@@ -3,7 +3,7 @@
 // On a desktop screen at 96 dpi, in the light palette into <folder>, in a dark palette into
 // <folder>/dark, and at twice the scale into <folder>/2x (a second run of this tool, since
 // the scale is set before the application starts).
-#include "kit/fonts.h"
+#include "app/look.h"
 #include "kit/platform.h"
 #include "app/vertaling.h"
 #include "windows/frmcalc.h"
@@ -234,9 +234,7 @@ int main(int argc, char *argv[])
     if (twiceTheScale)
         qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    installFontSubstitutes();
-    QApplication::setFont(msSansSerif(8.25));
+    setUpLook();
     laadQtVertalingen(app);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
 

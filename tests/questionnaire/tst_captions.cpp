@@ -1,6 +1,7 @@
 // Every caption lies whole in its control, measured with the control's own font, whatever
 // faces the desktop has. The suite runs this program three times: with the system's faces
 // (Liberation), with DejaVu only, and with narrow faces only (CAPTION_FACES names the set).
+#include "app/look.h"
 #include "kit/fonts.h"
 #include "windows/frmcalc.h"
 #include "pages/frmanemie.h"
@@ -141,9 +142,7 @@ private Q_SLOTS:
 
 void TstCaptions::initTestCase()
 {
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    installFontSubstitutes();
-    QApplication::setFont(msSansSerif(8.25));
+    setUpLook();
     // The faces really are the ones this run is meant for.
     const QString faces = qEnvironmentVariable("CAPTION_FACES", QStringLiteral("liberation"));
     if (faces == QStringLiteral("liberation"))

@@ -1,7 +1,7 @@
 // What keeps the program light: showing the pages reads no picture file (no image plugin,
 // no SVG library and none of the image libraries that the plugins bring is loaded into the
 // process), and a hidden page holds no window buffer.
-#include "kit/fonts.h"
+#include "app/look.h"
 #include "benchmarks/walk.h"
 #include "pages/frmheelkunde.h"
 #include "pages/frmleeftijd.h"
@@ -42,9 +42,7 @@ QStringList loadedLibraries()
 
 void TstLightStart::initTestCase()
 {
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    installFontSubstitutes();
-    QApplication::setFont(msSansSerif(8.25));
+    setUpLook();
 }
 
 void TstLightStart::everyPageWithoutImageLibraries()

@@ -1,6 +1,6 @@
 // The pictures compiled in as pixels look exactly as the SVG sources drawn by Qt's SVG icon
 // engine, at 1x and 2x; the pages' frame looks exactly as Fusion draws a group box.
-#include "kit/fonts.h"
+#include "app/look.h"
 #include "pages/frmleeftijd.h"
 #include "pages/registry.h"
 #include "pages/frmonderzoeken.h"
@@ -43,9 +43,7 @@ QImage drawn(QWidget &box, int scale)
 
 void TstPictures::initTestCase()
 {
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    installFontSubstitutes();
-    QApplication::setFont(msSansSerif(8.25));
+    setUpLook();
 }
 
 void TstPictures::drawnAsTheSvg_data()
