@@ -257,7 +257,7 @@ void PageFrame::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     if (QBackingStore *const store = backingStore(); store && !event->spontaneous())
-        store->resize(QSize());
+        store->resize(QSize(0, 0)); // empty, not invalid: X11 reads QSize() as 65535 x 65535
 }
 
 void PageFrame::keyPressEvent(QKeyEvent *event)

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QFile>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -64,6 +65,9 @@ void TstLightStart::everyPageWithoutImageLibraries()
 // size again and what it holds is the whole page, painted anew.
 void TstLightStart::hiddenPageGivesBackItsBuffer()
 {
+    // On X11 a buffer of an invalid size is asked for as 65535 x 65535 pixels, which the
+    // platform only reports with a warning.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     SilentPlatform platform;
     Registry pages(platform);
     FrmLeeftijd &leeftijd = pages.leeftijd();
@@ -74,7 +78,7 @@ void TstLightStart::hiddenPageGivesBackItsBuffer()
     choose(leeftijd.OptLeeftijd, 2);
     next(leeftijd);
     expectActive(pages.heelkunde());
-    QCOMPARE(leeftijd.backingStore()->size(), QSize());
+    QCOMPARE(leeftijd.backingStore()->size(), QSize(0, 0));
 
     previous(pages.heelkunde());
     expectActive(leeftijd);
