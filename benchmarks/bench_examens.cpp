@@ -41,16 +41,6 @@ struct Asa1Antwoorden {
     AnemieAntwoord anemie;
 };
 
-struct Asa23Antwoorden {
-    LeeftijdAntwoord leeftijd;
-    HeelkundeAntwoord heelkunde;
-    AsaAntwoord asa;
-    ObeesAntwoord obees;
-    ComorbiditeitAntwoorden comorbiditeit;
-    GeneesmiddelenAntwoorden geneesmiddelen;
-    AnesthesieAntwoord anesthesie;
-};
-
 // Every combination of the four answers that the ASA 1 rules read.
 std::vector<Asa1Antwoorden> everyAsa1Set()
 {
@@ -65,7 +55,7 @@ std::vector<Asa1Antwoorden> everyAsa1Set()
 
 // Too many combinations to list (23 flags): a fixed pseudo-random sample instead, the same
 // on every run so that runs compare.
-std::vector<Asa23Antwoorden> sampleAsa23Sets(std::size_t count)
+std::vector<Asa23Answers> sampleAsa23Sets(std::size_t count)
 {
     std::mt19937 random(20240229);
     const auto code = [&random](Code highest) {
@@ -73,8 +63,8 @@ std::vector<Asa23Antwoorden> sampleAsa23Sets(std::size_t count)
     };
     const auto flag = [&random] { return std::bernoulli_distribution(0.3)(random); };
 
-    std::vector<Asa23Antwoorden> sets(count);
-    for (Asa23Antwoorden &set : sets) {
+    std::vector<Asa23Answers> sets(count);
+    for (Asa23Answers &set : sets) {
         set.leeftijd.leeftijd = code(highestLeeftijd);
         set.heelkunde.heelkunde = code(highestHeelkunde);
         set.asa.asa = code(highestAsa);
@@ -109,13 +99,11 @@ BENCHMARK(BM_AdviesAsa1);
 
 void BM_AdviesAsa23(benchmark::State &state)
 {
-    const std::vector<Asa23Antwoorden> sets = sampleAsa23Sets(4096);
+    const std::vector<Asa23Answers> sets = sampleAsa23Sets(4096);
     for (auto _ : state) {
         static_cast<void>(_);
-        for (const Asa23Antwoorden &set : sets)
-            benchmark::DoNotOptimize(adviesAsa23(set.leeftijd, set.heelkunde, set.asa, set.obees,
-                                                 set.comorbiditeit, set.geneesmiddelen,
-                                                 set.anesthesie));
+        for (const Asa23Answers &set : sets)
+            benchmark::DoNotOptimize(adviesAsa23(set));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(sets.size()));
 }

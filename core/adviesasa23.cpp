@@ -74,30 +74,26 @@ std::int16_t risicofactoren(const LeeftijdAntwoord &leeftijd,
 
 } // namespace
 
-std::string adviesAsa23(const LeeftijdAntwoord &leeftijd, const HeelkundeAntwoord &heelkunde,
-                        const AsaAntwoord &asa, const ObeesAntwoord &obees,
-                        const ComorbiditeitAntwoorden &comorbiditeit,
-                        const GeneesmiddelenAntwoorden &geneesmiddelen,
-                        const AnesthesieAntwoord &anesthesie)
+std::string adviesAsa23(const Asa23Answers &answers)
 {
-    const auto &c = comorbiditeit;
-    const auto &g = geneesmiddelen;
-    const Code l = leeftijd.leeftijd;
-    const Code h = heelkunde.heelkunde;
-    const Code a = anesthesie.anesthesie;
+    const auto &c = answers.comorbiditeit;
+    const auto &g = answers.geneesmiddelen;
+    const Code l = answers.leeftijd.leeftijd;
+    const Code h = answers.heelkunde.heelkunde;
+    const Code a = answers.anesthesie.anesthesie;
     const bool majeur = h == codes::majeure;
-    const std::int16_t risico = risicofactoren(leeftijd, c);
+    const std::int16_t risico = risicofactoren(answers.leeftijd, c);
     const bool ernstigLonglijden = c.longlijden && !c.matig && c.ernstig;
     const bool nierHemostase =
         a == codes::locoregionale || a == codes::nonConnue
-        || (asa.asa == codes::asa3 && (h == codes::intermediaire || majeur));
+        || (answers.asa.asa == codes::asa3 && (h == codes::intermediaire || majeur));
 
     // Rules only ever set items, so their order does not matter; a rule whose items
     // depend on a further condition has one row per condition.
     const Regel regels[] = {
         {l == codes::leeftijd51_60, Ecg},
         {l == codes::leeftijd61_70 || l == codes::leeftijdBoven70, Ecg | Nierfunctie},
-        {obees.obees == codes::oui, Glycemie},
+        {answers.obees.obees == codes::oui, Glycemie},
         {c.hypertensie, Ecg},
         {c.hypertensie && majeur, Nierfunctie},
         {risico == 1 || risico == 2, Ecg | RxThorax | BetablokkersGraad1},

@@ -5,10 +5,17 @@
 
 #include <string>
 
+// What the ASA 2 and 3 rules read: the answers of every page on that path.
+struct Asa23Answers {
+    LeeftijdAntwoord leeftijd;
+    HeelkundeAntwoord heelkunde;
+    AsaAntwoord asa;
+    ObeesAntwoord obees;
+    ComorbiditeitAntwoorden comorbiditeit;
+    GeneesmiddelenAntwoorden geneesmiddelen;
+    AnesthesieAntwoord anesthesie;
+};
+
 // The result text (UTF-8): every item as "\r\n" + its text, in the fixed output order;
 // "\r\n" + "pas d'examens exigés" when no item applies.
-std::string adviesAsa23(const LeeftijdAntwoord &leeftijd, const HeelkundeAntwoord &heelkunde,
-                        const AsaAntwoord &asa, const ObeesAntwoord &obees,
-                        const ComorbiditeitAntwoorden &comorbiditeit,
-                        const GeneesmiddelenAntwoorden &geneesmiddelen,
-                        const AnesthesieAntwoord &anesthesie);
+std::string adviesAsa23(const Asa23Answers &answers);

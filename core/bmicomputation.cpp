@@ -1,21 +1,12 @@
 #include "core/bmicomputation.h"
 
+#include "core/characters.h"
 #include "core/decimal.h"
 
 #include <algorithm>
 #include <charconv>
 
 namespace {
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 bool isDecimalMark(char c)
 {

@@ -1,5 +1,7 @@
 #include "core/decimal.h"
 
+#include "core/characters.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -103,16 +105,6 @@ std::optional<Decimal> roundIntoRange(Wide value, int scale, CutOff cut, bool ne
             break;
     }
     return Decimal::fromParts(value.low96(), scale, negative);
-}
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
 }
 
 } // namespace

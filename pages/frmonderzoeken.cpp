@@ -97,8 +97,9 @@ void FrmOnderzoeken::AdviesAsa1()
 void FrmOnderzoeken::AdviesAsa23()
 {
     Registry &pages = registry();
-    toonOnderzoeken(adviesAsa23(pages.leeftijd(), pages.heelkunde(), pages.asa(), pages.obees(),
-                                pages.comorbiditeit(), pages.geneesmiddelen(), pages.anesthesie()));
+    toonOnderzoeken(adviesAsa23({pages.leeftijd(), pages.heelkunde(), pages.asa(), pages.obees(),
+                                 pages.comorbiditeit(), pages.geneesmiddelen(),
+                                 pages.anesthesie()}));
 }
 
 void FrmOnderzoeken::toonOnderzoeken(const std::string &tekst)

@@ -55,15 +55,6 @@ void press(Qt::Key key)
     QTest::keyClick(target, key);
 }
 
-template <typename Window> Window *openWindow()
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *const found = qobject_cast<Window *>(window); found && found->isVisible())
-            return found;
-    }
-    return nullptr;
-}
-
 // The caption of the check box that a sub-option belongs to; empty for other answers.
 QString subOptionBox(const QAbstractButton *answer)
 {

@@ -18,6 +18,7 @@
 #include "windows/frmasauitgebreid.h"
 #include "windows/frmheelkundeinfo.h"
 #include "windows/frmheelkundeuitgebreid.h"
+#include "support/pagedriver.h"
 #include "support/recordingplatform.h"
 
 #include <QApplication>
@@ -110,22 +111,14 @@ void controleer(const QWidget &control)
 template <typename Popup> QWidget *popupVan(QWidget &opener)
 {
     openPopup<Popup>(registry().activation(), opener);
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *const popup = qobject_cast<Popup *>(window); popup && popup->isVisible())
-            return popup;
-    }
-    return nullptr;
+    return openWindow<Popup>();
 }
 
 QWidget *calculatorVan(FrmObees &page)
 {
     page.toon();
     QTest::mouseClick(page.CmdCalc, Qt::LeftButton);
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *const calculator = qobject_cast<FrmCalc *>(window); calculator && calculator->isVisible())
-            return calculator;
-    }
-    return nullptr;
+    return openWindow<FrmCalc>();
 }
 
 using Venster = std::function<QWidget *(Registry &)>;

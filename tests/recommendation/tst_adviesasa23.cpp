@@ -11,20 +11,11 @@
 
 namespace {
 
-struct Invoer {
-    LeeftijdAntwoord leeftijd;
-    HeelkundeAntwoord heelkunde;
-    AsaAntwoord asa;
-    ObeesAntwoord obees;
-    ComorbiditeitAntwoorden comorbiditeit;
-    GeneesmiddelenAntwoorden geneesmiddelen;
-    AnesthesieAntwoord anesthesie;
-};
+using Invoer = Asa23Answers;
 
 std::string advies(const Invoer &in)
 {
-    return adviesAsa23(in.leeftijd, in.heelkunde, in.asa, in.obees, in.comorbiditeit,
-                       in.geneesmiddelen, in.anesthesie);
+    return adviesAsa23(in);
 }
 
 Invoer invoerVan(const Asa23Voorbeeld &v)

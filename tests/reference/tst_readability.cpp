@@ -15,6 +15,7 @@
 #include "windows/frmasauitgebreid.h"
 #include "windows/frmheelkundeinfo.h"
 #include "windows/frmheelkundeuitgebreid.h"
+#include "support/pagedriver.h"
 #include "support/recordingplatform.h"
 
 #include <QAbstractButton>
@@ -74,16 +75,6 @@ QPalette donker()
         palet.setColor(tekst, QColor(240, 240, 240));
     palet.setColor(QPalette::Base, QColor(35, 35, 35));
     return palet;
-}
-
-// The open window of that kind.
-template <typename Window> QWidget *geopend()
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (qobject_cast<Window *>(window) && window->isVisible())
-            return window;
-    }
-    return nullptr;
 }
 
 // Whether `rect` of `control` lies whole in what the scroll area shows.
@@ -342,16 +333,16 @@ void TstReadability::focusShownFromTheStart_data()
     QTest::newRow("result page") << pagina(&Registry::onderzoeken) << QStringLiteral("CmdStart");
     QTest::newRow("surgery popup") << Opener([](Registry &pages) -> QWidget * {
         openPopup<FrmHeelkundeInfo>(pages.activation(), pages.heelkunde());
-        return geopend<FrmHeelkundeInfo>();
+        return openWindow<FrmHeelkundeInfo>();
     }) << QStringLiteral("CmdUitgebreid");
     QTest::newRow("ASA popup") << Opener([](Registry &pages) -> QWidget * {
         openPopup<FrmAsaInfo>(pages.activation(), pages.asa());
-        return geopend<FrmAsaInfo>();
+        return openWindow<FrmAsaInfo>();
     }) << QStringLiteral("CmdUitgebreid");
     QTest::newRow("calculator") << Opener([](Registry &pages) -> QWidget * {
         pages.obees().toon();
         QTest::mouseClick(pages.obees().CmdCalc, Qt::LeftButton);
-        return geopend<FrmCalc>();
+        return openWindow<FrmCalc>();
     }) << QStringLiteral("TxtGewicht");
 }
 

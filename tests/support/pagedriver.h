@@ -44,6 +44,17 @@ inline void previous(PageFrame &page)
     QTest::mouseClick(page.CmdVorige, Qt::LeftButton);
 }
 
+// The open (visible) top-level window of the kind `Window`, or null.
+template <typename Window> Window *openWindow()
+{
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (auto *const found = qobject_cast<Window *>(window); found && found->isVisible())
+            return found;
+    }
+    return nullptr;
+}
+
 inline void expectActive(QWidget &page)
 {
     QTRY_COMPARE(QApplication::activeWindow(), &page);
