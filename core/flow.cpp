@@ -64,7 +64,7 @@ std::optional<Pagina> previousPage(Pagina page)
     case Pagina::Heelkunde: return Pagina::Leeftijd;
     case Pagina::Asa: return Pagina::Heelkunde;
     case Pagina::Obees: return Pagina::Asa;
-    case Pagina::Anemie: return Pagina::Obees;
+    case Pagina::Anemie: // both paths branch after the obesity page
     case Pagina::Comorbiditeit: return Pagina::Obees;
     case Pagina::Geneesmiddelen: return Pagina::Comorbiditeit;
     case Pagina::Anesthesie: return Pagina::Geneesmiddelen;
