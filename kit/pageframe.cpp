@@ -5,6 +5,7 @@
 #include "kit/keyboard.h"
 #include "kit/platform.h"
 #include "kit/scherm.h"
+#include "kit/taborder.h"
 #include "kit/twips.h"
 
 #include <QBackingStore>
@@ -21,6 +22,7 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 // The pictures fill their buttons and would hide the style's focus frame: draw it on top,
@@ -207,12 +209,11 @@ void PageFrame::gaNaar(Pagina doel)
 
 void PageFrame::setTabOrder(std::initializer_list<QWidget *> controls)
 {
-    QWidget *previous = CmdVorige ? CmdVorige : CmdVolgende;
-    for (QWidget *control : controls) {
-        if (previous)
-            QWidget::setTabOrder(previous, control);
-        previous = control;
-    }
+    std::vector<QWidget *> chain;
+    if (QWidget *const last = CmdVorige ? CmdVorige : CmdVolgende)
+        chain.push_back(last);
+    chain.insert(chain.end(), controls.begin(), controls.end());
+    chainTabOrder(chain);
 }
 
 void PageFrame::volgendeClicked()

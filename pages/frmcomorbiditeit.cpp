@@ -1,6 +1,7 @@
 #include "pages/frmcomorbiditeit.h"
 
 #include "kit/optiongroup.h"
+#include "kit/taborder.h"
 #include "kit/twips.h"
 
 #include <QAbstractButton>
@@ -71,7 +72,7 @@ FrmComorbiditeit::FrmComorbiditeit(PageSet &pages)
     : PageFrame(pages, Pagina::Comorbiditeit, QStringLiteral("Question 5"), QStringLiteral("Quelles comorbidités chez ce patient?"),
                 Arrows::NextAndPrevious)
 {
-    std::vector<QWidget *> tabOrder;
+    std::vector<QWidget *> tabOrder{CmdVorige};
     for (const Comorbiditeit &comorbiditeit : comorbiditeiten) {
         QCheckBox *const box =
             checkBox(Frame1, QString::fromLatin1(comorbiditeit.name), comorbiditeit.row);
@@ -83,11 +84,7 @@ FrmComorbiditeit::FrmComorbiditeit(PageSet &pages)
         const auto buttons = group->buttons();
         tabOrder.insert(tabOrder.end(), buttons.begin(), buttons.end());
     }
-    QWidget *previous = CmdVorige;
-    for (QWidget *control : tabOrder) {
-        QWidget::setTabOrder(previous, control);
-        previous = control;
-    }
+    chainTabOrder(tabOrder);
 
     // Handling the toggle, not the click: a box that the program changes is handled as a
     // click would be, inside the handling that changed it.

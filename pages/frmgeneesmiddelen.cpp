@@ -1,8 +1,11 @@
 #include "pages/frmgeneesmiddelen.h"
 
 #include "kit/optiongroup.h"
+#include "kit/taborder.h"
 
 #include <QCheckBox>
+
+#include <vector>
 
 namespace {
 struct Medicatie {
@@ -43,7 +46,7 @@ FrmGeneesmiddelen::FrmGeneesmiddelen(PageSet &pages)
                 QStringLiteral("Quels sont les médicaments pris par ce patient?"),
                 Arrows::NextAndPrevious)
 {
-    QWidget *previous = CmdVorige;
+    std::vector<QWidget *> tabOrder{CmdVorige};
     for (const Medicatie &medicatie : medicaties) {
         QCheckBox *const box = checkBox(Frame1, QString::fromLatin1(medicatie.name), medicatie.row);
         this->*medicatie.box = box;
@@ -54,7 +57,7 @@ FrmGeneesmiddelen::FrmGeneesmiddelen(PageSet &pages)
                 this->*field = checked;
             });
         }
-        QWidget::setTabOrder(previous, box);
-        previous = box;
+        tabOrder.push_back(box);
     }
+    chainTabOrder(tabOrder);
 }

@@ -4,6 +4,7 @@
 #include "kit/keyboard.h"
 #include "kit/platform.h"
 #include "kit/scherm.h"
+#include "kit/taborder.h"
 #include "core/bmicomputation.h"
 #include "kit/twips.h"
 
@@ -75,9 +76,7 @@ FrmCalc::FrmCalc(Platform &platform, QWidget *parent)
     Label2->setBuddy(TxtLengte);
     Label3->setBuddy(TxtBMI);
 
-    setTabOrder(TxtGewicht, TxtLengte);
-    setTabOrder(TxtLengte, CmdBereken);
-    setTabOrder(CmdBereken, TxtBMI);
+    chainTabOrder({TxtGewicht, TxtLengte, CmdBereken, TxtBMI});
     TxtGewicht->setFocus();
     pasBijschriftenIn(*this);
 }
