@@ -9,6 +9,7 @@
 #include "pages/registry.h"
 #include "kit/twips.h"
 #include "support/recordingplatform.h"
+#include "support/registryfixture.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -21,7 +22,7 @@
 
 #include <memory>
 
-class TstFrmCalc final : public QObject {
+class TstFrmCalc final : public QObject, private RegistryFixture {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -46,8 +47,6 @@ private:
     FrmCalc *clickCalc();
     FrmCalc &openCalculator();
 
-    RecordingPlatform m_platform;
-    std::unique_ptr<Registry> m_registry;
 };
 
 namespace {
@@ -73,15 +72,13 @@ void click(QPushButton *button)
 void TstFrmCalc::init()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    m_platform = RecordingPlatform();
-    m_registry = std::make_unique<Registry>(m_platform);
+    startPages();
 }
 
 void TstFrmCalc::cleanup()
 {
     // An open calculator goes with the page that opened it.
-    m_registry.reset();
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    endPages();
     QLocale::setDefault(QLocale::system());
 }
 

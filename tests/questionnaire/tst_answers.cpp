@@ -14,6 +14,7 @@
 #include "support/bycaption.h"
 #include "support/pagedriver.h"
 #include "support/recordingplatform.h"
+#include "support/registryfixture.h"
 
 #include <QApplication>
 #include <QTest>
@@ -146,7 +147,7 @@ QStringList checkedAmong(const QWidget &window, const QStringList &captions)
 
 } // namespace
 
-class TstAnswers final : public QObject {
+class TstAnswers final : public QObject, private RegistryFixture {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -165,21 +166,17 @@ private:
     Code &codeOf(const QString &name);
     void checkCodedPage(const QString &name);
 
-    RecordingPlatform m_platform;
-    std::unique_ptr<Registry> m_registry;
 };
 
 void TstAnswers::init()
 {
-    m_platform = RecordingPlatform();
-    m_registry = std::make_unique<Registry>(m_platform);
+    startPages();
     setDoubleClickInterval(); // "DEBUT" pressed at once, as a user would after reading
 }
 
 void TstAnswers::cleanup()
 {
-    m_registry.reset();
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    endPages();
 }
 
 PageFrame &TstAnswers::page(const QString &name)

@@ -14,6 +14,7 @@
 #include "pages/frmonderzoeken.h"
 #include "support/pagedriver.h"
 #include "support/recordingplatform.h"
+#include "support/registryfixture.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -29,7 +30,7 @@
 
 #include <memory>
 
-class TstQuestionnaire final : public QObject {
+class TstQuestionnaire final : public QObject, private RegistryFixture {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -67,11 +68,8 @@ private Q_SLOTS:
     void tabEntersGroupAtFirstButton();
 
 private:
-    Registry &pages() { return *m_registry; }
     void walkToObees(int leeftijd, int heelkunde, int asa, int obees);
 
-    RecordingPlatform m_platform;
-    std::unique_ptr<Registry> m_registry;
 };
 
 namespace {
@@ -132,14 +130,12 @@ struct ShownAs final : QObject {
 void TstQuestionnaire::init()
 {
     setDoubleClickInterval(0);
-    m_platform = RecordingPlatform();
-    m_registry = std::make_unique<Registry>(m_platform);
+    startPages();
 }
 
 void TstQuestionnaire::cleanup()
 {
-    m_registry.reset();
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    endPages();
 }
 
 void TstQuestionnaire::walkToObees(int leeftijd, int heelkunde, int asa, int obees)

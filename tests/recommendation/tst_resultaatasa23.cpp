@@ -14,6 +14,7 @@
 #include "pages/frmonderzoeken.h"
 #include "support/pagedriver.h"
 #include "support/recordingplatform.h"
+#include "support/registryfixture.h"
 #include "support/recordingprinter.h"
 #include "tests/recommendation/asa23voorbeelden.h"
 
@@ -50,7 +51,7 @@ QString resultaat(const QStringList &lijnen)
 
 } // namespace
 
-class TstResultaatAsa23 final : public QObject {
+class TstResultaatAsa23 final : public QObject, private RegistryFixture {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -68,26 +69,21 @@ private Q_SLOTS:
     void afdrukVolgtDeAntwoorden();
 
 private:
-    Registry &pages() { return *m_registry; }
     PageFrame &beantwoordTotLaatstePagina(const Asa23Voorbeeld &v);
     void beantwoord(const Asa23Voorbeeld &v);
     PageFrame &beantwoordAsa1TotLaatstePagina();
 
-    RecordingPlatform m_platform;
-    std::unique_ptr<Registry> m_registry;
 };
 
 void TstResultaatAsa23::init()
 {
     setDoubleClickInterval(0);
-    m_platform = RecordingPlatform();
-    m_registry = std::make_unique<Registry>(m_platform);
+    startPages();
 }
 
 void TstResultaatAsa23::cleanup()
 {
-    m_registry.reset();
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    endPages();
 }
 
 // From page 1 to the result page, with clicks only.

@@ -10,6 +10,7 @@
 #include "windows/frmheelkundeinfo.h"
 #include "windows/frmheelkundeuitgebreid.h"
 #include "support/recordingplatform.h"
+#include "support/registryfixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -98,7 +99,7 @@ QList<QLabel *> cellsOf(const QWidget &popup)
 Q_DECLARE_METATYPE(Stap)
 Q_DECLARE_METATYPE(HulpPagina)
 
-class TstReference final : public QObject {
+class TstReference final : public QObject, private RegistryFixture {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -122,8 +123,6 @@ private:
     ReferencePopup *open(HulpPagina pagina, bool uitgebreid);
     void doe(Stap stap, const InfoPagina &pagina);
 
-    RecordingPlatform m_platform;
-    std::unique_ptr<Registry> m_registry;
     std::unique_ptr<QWindow> m_anderProgramma;
     std::unique_ptr<QWidget> m_anderVenster;
     QList<QPointer<ReferencePopup>> m_gezien; // every popup that was open after a step
@@ -131,8 +130,7 @@ private:
 
 void TstReference::init()
 {
-    m_platform = RecordingPlatform();
-    m_registry = std::make_unique<Registry>(m_platform);
+    startPages();
     m_gezien.clear();
 }
 
@@ -140,8 +138,7 @@ void TstReference::cleanup()
 {
     m_anderVenster.reset();
     m_anderProgramma.reset();
-    m_registry.reset(); // takes the popups with it
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    endPages(); // takes the popups with it
 }
 
 InfoPagina TstReference::toonPagina(HulpPagina pagina)

@@ -8,6 +8,7 @@
 #include "pages/registry.h"
 #include "pages/frmonderzoeken.h"
 #include "support/recordingplatform.h"
+#include "support/registryfixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -431,7 +432,7 @@ void click(QWidget *button)
 
 } // namespace
 
-class TstWindows final : public QObject {
+class TstWindows final : public QObject, private RegistryFixture {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -452,14 +453,11 @@ private:
     QWidget *open(const QString &name);
     void openInto(const QString &name, QPointer<QWidget> &window);
 
-    RecordingPlatform m_platform;
-    std::unique_ptr<Registry> m_registry;
 };
 
 void TstWindows::init()
 {
-    m_platform = RecordingPlatform();
-    m_registry = std::make_unique<Registry>(m_platform);
+    startPages();
 }
 
 void TstWindows::cleanup()
