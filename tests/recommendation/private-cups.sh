@@ -58,12 +58,18 @@ launch_scheduler() {
         >"$work/log/cupsd.out" 2>&1 &
     cupsd_pid=$!
     local _
+    # lpstat -r exits 0 also when it finds no scheduler: its answer is what counts.
     for _ in $(seq 100); do
-        lpstat -r >/dev/null 2>&1 && break
+        scheduler_answers && return 0
         kill -0 "$cupsd_pid" 2>/dev/null || { cat "$work/log/cupsd.out" >&2; exit 1; }
         sleep 0.1
     done
-    lpstat -r >/dev/null
+    echo "private-cups: the scheduler does not answer on $CUPS_SERVER" >&2
+    exit 1
+}
+
+scheduler_answers() {
+    [ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ]
 }
 
 # Stops the scheduler and starts it again with one more line in its cupsd.conf; its printers
