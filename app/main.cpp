@@ -16,12 +16,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     setApplicationIcon();
     setUpLook();
-    laadQtVertalingen(app);
+    loadQtTranslations(app);
     installAccessibility();
 
     DesktopPlatform platform;
     Registry registry(platform);
     // Only the first page is built at start; every other page on first use.
-    registry.leeftijd().toon();
+    registry.leeftijd().showPage();
     return QApplication::exec();
 }

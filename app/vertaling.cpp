@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-bool laadQtVertalingen(QCoreApplication &app)
+bool loadQtTranslations(QCoreApplication &app)
 {
     // French whatever the user's locale: the whole program speaks French. The locale of
     // numbers is not touched.

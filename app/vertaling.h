@@ -6,4 +6,4 @@ class QCoreApplication;
 
 // Loads Qt's French translations from Qt's own folder into `app`; without them installed
 // Qt's texts stay as they are. Returns whether they were loaded.
-bool laadQtVertalingen(QCoreApplication &app);
+bool loadQtTranslations(QCoreApplication &app);

@@ -152,7 +152,7 @@ bool computeBmi(FrmObees &page)
 bool walkToObees(Registry &pages, int asaIndex, const WalkExtras &extras)
 {
     FrmLeeftijd &leeftijd = pages.leeftijd();
-    leeftijd.toon();
+    leeftijd.showPage();
     if (!becomesActive(leeftijd))
         return false;
     choose(leeftijd.OptLeeftijd, 3);

@@ -102,7 +102,7 @@ bool past(const Bijschrift &bijschrift, const QFont &font)
     const QRect ruimte = ruimteVan(bijschrift, font);
     // As many lines as the narrowest width gives: a line more is a break that the face's
     // width alone makes.
-    const int minsteHoogte = ruimteVan(bijschrift, opBreedte(font, smalsteTekst)).height();
+    const int minsteHoogte = ruimteVan(bijschrift, opBreedte(font, narrowestCaption)).height();
     // A single line stands centred in its box: a box lower than the line only trims the
     // line's leading, not the letters.
     const bool eenRegel =
@@ -117,13 +117,13 @@ bool past(const Bijschrift &bijschrift, const QFont &font)
 }
 } // namespace
 
-std::optional<QFont> versmald(const QFont &font, int stap)
+std::optional<QFont> condensed(const QFont &font, int stap)
 {
-    constexpr int breedteStappen = 100 - smalsteTekst;
+    constexpr int breedteStappen = 100 - narrowestCaption;
     constexpr double kleinste = 6.0;
     if (stap <= breedteStappen)
         return opBreedte(font, 100 - stap);
-    QFont kleiner = opBreedte(font, smalsteTekst);
+    QFont kleiner = opBreedte(font, narrowestCaption);
     const double punten = font.pointSizeF() - 0.25 * (stap - breedteStappen);
     if (punten < kleinste)
         return std::nullopt;
@@ -131,13 +131,13 @@ std::optional<QFont> versmald(const QFont &font, int stap)
     return kleiner;
 }
 
-bool bijschriftPast(const QWidget &control)
+bool captionFits(const QWidget &control)
 {
     const std::optional<Bijschrift> bijschrift = bijschriftVan(control);
     return !bijschrift || past(*bijschrift, control.font());
 }
 
-void pasBijschriftenIn(QWidget &window)
+void fitCaptions(QWidget &window)
 {
     const QList<QWidget *> controls = window.findChildren<QWidget *>();
     for (QWidget *control : controls) {
@@ -147,7 +147,7 @@ void pasBijschriftenIn(QWidget &window)
         // The first step that fits, else the last one there is: as much as can be done.
         const QFont font = control->font();
         QFont gekozen = font;
-        for (int stap = 1; const std::optional<QFont> kandidaat = versmald(font, stap); ++stap) {
+        for (int stap = 1; const std::optional<QFont> kandidaat = condensed(font, stap); ++stap) {
             gekozen = *kandidaat;
             if (past(*bijschrift, gekozen))
                 break;

@@ -17,19 +17,19 @@ QFont franklinGothicMedium(double points, bool bold = false);
 // The narrowest a caption is condensed to, in percent of the face's width: narrower would
 // no longer read as the face. Where that is not enough (a face with taller lines), the
 // caption is set smaller instead, a quarter point at a time, down to 6 points at most.
-inline constexpr int smalsteTekst = 85;
+inline constexpr int narrowestCaption = 85;
 
 // `font` condensed by `stap` steps: 1 to 15 condense it by that many percent, each step
 // further takes a quarter point off its size at the narrowest width. Empty when `stap` goes
 // beyond the smallest size.
-std::optional<QFont> versmald(const QFont &font, int stap);
+std::optional<QFont> condensed(const QFont &font, int stap);
 
 // The boxes are laid out for the design faces; a stand-in that runs wider could cut a
 // caption or break it onto one line more. Every caption of `window` (check boxes, option
 // buttons, labels, push buttons) that does not lie whole in its control, in as few lines
 // as the face allows there, is condensed just enough, keeping face, size and weight.
-void pasBijschriftenIn(QWidget &window);
+void fitCaptions(QWidget &window);
 
 // Whether the caption of `control` lies whole within it with its present font, in no more
 // lines than at the narrowest width; true for a control without a caption.
-bool bijschriftPast(const QWidget &control);
+bool captionFits(const QWidget &control);

@@ -139,14 +139,14 @@ PageFrame::PageFrame(PageSet &pages, Pagina page, const QString &frameCaption,
         CmdVolgende = arrowButton(Frame1, Picture::Next, 6480);
         CmdVolgende->setObjectName(QStringLiteral("CmdVolgende"));
         CmdVolgende->setAccessibleName(QStringLiteral("Suivant"));
-        connect(CmdVolgende, &QPushButton::clicked, this, &PageFrame::volgendeClicked);
+        connect(CmdVolgende, &QPushButton::clicked, this, &PageFrame::nextClicked);
         CmdVolgende->setFocus();
     }
     if (arrows == Arrows::NextAndPrevious) {
         CmdVorige = arrowButton(Frame1, Picture::Previous, 120);
         CmdVorige->setObjectName(QStringLiteral("CmdVorige"));
         CmdVorige->setAccessibleName(QStringLiteral("Précédent"));
-        connect(CmdVorige, &QPushButton::clicked, this, &PageFrame::vorigeClicked);
+        connect(CmdVorige, &QPushButton::clicked, this, &PageFrame::previousClicked);
         QWidget::setTabOrder(CmdVolgende, CmdVorige);
     }
 
@@ -157,13 +157,13 @@ PageFrame::PageFrame(PageSet &pages, Pagina page, const QString &frameCaption,
             });
 }
 
-void PageFrame::toon()
+void PageFrame::showPage()
 {
-    if (!m_getoond) {
-        m_getoond = true;
+    if (!m_placed) {
+        m_placed = true;
         // On the screen the user works on, the client area centred; the frame's size is
         // known only once the window is shown.
-        plaatsOp(*this, *werkScherm());
+        placeOn(*this, *workScreen());
     }
     // The page appears in the state that maximaal holds, also where the window system
     // never activates it. A page hidden while maximised and shown again at normal size
@@ -171,7 +171,7 @@ void PageFrame::toon()
     // maximised size, keep that as its normal size and leave its maximise button dead.
     const bool wasMaximised = windowState().testFlag(Qt::WindowMaximized);
     const QRect normal = normalGeometry();
-    pasVensterstandToe();
+    applyWindowState();
     if (wasMaximised && !windowState().testFlag(Qt::WindowMaximized) && normal.isValid())
         setGeometry(normal);
     show();
@@ -182,10 +182,10 @@ void PageFrame::toon()
 
 void PageFrame::activated()
 {
-    pasVensterstandToe();
+    applyWindowState();
 }
 
-void PageFrame::pasVensterstandToe()
+void PageFrame::applyWindowState()
 {
     const bool maximaal = m_pages.maximaal();
     const Qt::WindowStates state = windowState();
@@ -196,14 +196,14 @@ void PageFrame::pasVensterstandToe()
         setWindowState(wanted);
 }
 
-void PageFrame::onthoudVensterstand()
+void PageFrame::rememberWindowState()
 {
     m_pages.maximaal() = windowState().testFlag(Qt::WindowMaximized);
 }
 
-void PageFrame::gaNaar(Pagina doel)
+void PageFrame::goTo(Pagina doel)
 {
-    m_pages.page(doel).toon();
+    m_pages.page(doel).showPage();
     hide();
 }
 
@@ -216,24 +216,24 @@ void PageFrame::setTabOrder(std::initializer_list<QWidget *> controls)
     chainTabOrder(chain);
 }
 
-void PageFrame::volgendeClicked()
+void PageFrame::nextClicked()
 {
-    onthoudVensterstand();
-    voerUit(volgende());
+    rememberWindowState();
+    carryOut(volgende());
 }
 
-void PageFrame::vorigeClicked()
+void PageFrame::previousClicked()
 {
-    onthoudVensterstand();
+    rememberWindowState();
     if (const std::optional<Pagina> previous = previousPage(m_page))
-        gaNaar(*previous);
+        goTo(*previous);
 }
 
-void PageFrame::voerUit(const Beslissing &beslissing)
+void PageFrame::carryOut(const Beslissing &beslissing)
 {
     Platform &platform = m_pages.platform();
     if (const auto *doel = std::get_if<Pagina>(&beslissing)) {
-        gaNaar(*doel);
+        goTo(*doel);
     } else if (const auto *vraag = std::get_if<Vraag>(&beslissing)) {
         showPrompt(platform, QString::fromStdString(vraag->tekst));
     } else if (const auto *weigering = std::get_if<Weigering>(&beslissing)) {

@@ -43,7 +43,7 @@ public:
 
     // Shows the page modeless and makes it the active window; centred on the screen the
     // first time, at the place the user left it afterwards.
-    void toon();
+    void showPage();
 
     QGroupBox *Frame1 = nullptr;
     QLabel *Label1 = nullptr;
@@ -57,9 +57,9 @@ protected:
     virtual Beslissing volgende() = 0;
 
     // maximaal := this page's window state is maximised.
-    void onthoudVensterstand();
+    void rememberWindowState();
     // Shows `doel`, then hides this page.
-    void gaNaar(Pagina doel);
+    void goTo(Pagina doel);
     // The page's own controls, in their tab order after the frame's buttons.
     void setTabOrder(std::initializer_list<QWidget *> controls);
 
@@ -68,14 +68,14 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void volgendeClicked();
-    void vorigeClicked();
-    void pasVensterstandToe();
-    void voerUit(const Beslissing &beslissing);
+    void nextClicked();
+    void previousClicked();
+    void applyWindowState();
+    void carryOut(const Beslissing &beslissing);
 
     PageSet &m_pages;
     const Pagina m_page;
-    bool m_getoond = false;
+    bool m_placed = false;
 };
 
 // A push button that shows one of the program's pictures, centred, with no text.

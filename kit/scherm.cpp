@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-QScreen *werkScherm()
+QScreen *workScreen()
 {
     if (const QWidget *active = QApplication::activeWindow())
         return active->screen();
@@ -70,7 +70,7 @@ static void maakSchuifbaar(QWidget &window)
         vlak->setFocus();
 }
 
-void plaatsIn(QWidget &window, const QRect &available)
+void placeWithin(QWidget &window, const QRect &available)
 {
     const QSize rand = randVan(window);
     // The room for the client area: the available area less the window manager's frame,
@@ -94,13 +94,13 @@ void plaatsIn(QWidget &window, const QRect &available)
     window.setGeometry(plaats);
 }
 
-void plaatsOp(QWidget &window, QScreen &screen)
+void placeOn(QWidget &window, QScreen &screen)
 {
     window.setScreen(&screen);
-    plaatsIn(window, screen.availableGeometry());
+    placeWithin(window, screen.availableGeometry());
 }
 
-void activeerZichtbarePagina()
+void activateVisiblePage()
 {
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {

@@ -8,15 +8,15 @@ class QWidget;
 
 // The screen of the program's active window; without one, the screen under the pointer;
 // else the primary screen.
-QScreen *werkScherm();
+QScreen *workScreen();
 
 // Places `window` (not yet shown) on `screen`, centred in its available area, or from its
 // top left corner when it is larger. A window larger than that area is made as large as
 // the area and its content scrolls, with the keyboard too; at a size that fits, nothing
-// changes. plaatsIn takes the available area itself (a screen's, or a test's).
-void plaatsOp(QWidget &window, QScreen &screen);
-void plaatsIn(QWidget &window, const QRect &available);
+// changes. placeWithin takes the available area itself (a screen's, or a test's).
+void placeOn(QWidget &window, QScreen &screen);
+void placeWithin(QWidget &window, const QRect &available);
 
 // Makes the question page or result page that is visible the active window again: where a
 // side window that the user puts away hands the focus back to.
-void activeerZichtbarePagina();
+void activateVisiblePage();

@@ -36,5 +36,5 @@ Beslissing FrmObees::volgende()
 
 void FrmObees::cmdCalcClicked()
 {
-    FrmCalc::toon(m_calc, *this, registry().platform());
+    FrmCalc::openFor(m_calc, *this, registry().platform());
 }

@@ -65,7 +65,7 @@ FrmOnderzoeken::FrmOnderzoeken(PageSet &pages)
 void FrmOnderzoeken::activated()
 {
     PageFrame::activated();
-    berekenAdvies();
+    buildRecommendation();
 }
 
 // A page can be shown without ever becoming active (a window manager that does not focus
@@ -74,13 +74,13 @@ void FrmOnderzoeken::showEvent(QShowEvent *event)
 {
     PageFrame::showEvent(event);
     if (!event->spontaneous())
-        m_getoondSinds.start();
-    berekenAdvies();
+        m_shownSince.start();
+    buildRecommendation();
 }
 
-void FrmOnderzoeken::berekenAdvies()
+void FrmOnderzoeken::buildRecommendation()
 {
-    toonOnderzoeken({}); // no rule set for this class: nothing of an earlier one stays
+    showRecommendation({}); // no rule set for this class: nothing of an earlier one stays
     const Code asa = registry().asa().asa;
     if (asa == codes::asa1)
         AdviesAsa1();
@@ -91,18 +91,18 @@ void FrmOnderzoeken::berekenAdvies()
 void FrmOnderzoeken::AdviesAsa1()
 {
     Registry &pages = registry();
-    toonOnderzoeken(adviesAsa1(pages.leeftijd(), pages.heelkunde(), pages.obees(), pages.anemie()));
+    showRecommendation(adviesAsa1(pages.leeftijd(), pages.heelkunde(), pages.obees(), pages.anemie()));
 }
 
 void FrmOnderzoeken::AdviesAsa23()
 {
     Registry &pages = registry();
-    toonOnderzoeken(adviesAsa23({pages.leeftijd(), pages.heelkunde(), pages.asa(), pages.obees(),
+    showRecommendation(adviesAsa23({pages.leeftijd(), pages.heelkunde(), pages.asa(), pages.obees(),
                                  pages.comorbiditeit(), pages.geneesmiddelen(),
                                  pages.anesthesie()}));
 }
 
-void FrmOnderzoeken::toonOnderzoeken(const std::string &tekst)
+void FrmOnderzoeken::showRecommendation(const std::string &tekst)
 {
     onderzoeken = QString::fromStdString(tekst);
     LblOnderzoeken->setText(onderzoeken);
@@ -116,18 +116,18 @@ void FrmOnderzoeken::toonOnderzoeken(const std::string &tekst)
 void FrmOnderzoeken::cmdStartPressed()
 {
     const int doubleClick = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    m_startTeVroeg = m_getoondSinds.isValid() && m_getoondSinds.elapsed() < doubleClick;
+    m_startTooSoon = m_shownSince.isValid() && m_shownSince.elapsed() < doubleClick;
 }
 
 void FrmOnderzoeken::cmdStartClicked()
 {
-    if (std::exchange(m_startTeVroeg, false))
+    if (std::exchange(m_startTooSoon, false))
         return;
-    onthoudVensterstand();
+    rememberWindowState();
     WisAntwoorden();
     // The next patient's page never shows, nor tells, this one's result, even for a moment.
-    toonOnderzoeken({});
-    gaNaar(Pagina::Leeftijd);
+    showRecommendation({});
+    goTo(Pagina::Leeftijd);
 }
 
 // Every question page back to its start state, controls before fields. A box unticked
@@ -172,7 +172,7 @@ void FrmOnderzoeken::WisAntwoorden()
 
 void FrmOnderzoeken::cmdPrintClicked()
 {
-    berekenAdvies(); // the answers as they are now
+    buildRecommendation(); // the answers as they are now
     if (m_printer)
         printRecommendation(*m_printer, onderzoeken);
     else

@@ -36,14 +36,14 @@ private:
     void AdviesAsa1();
     void AdviesAsa23();
     void WisAntwoorden();
-    void berekenAdvies();
-    void toonOnderzoeken(const std::string &tekst);
+    void buildRecommendation();
+    void showRecommendation(const std::string &tekst);
     void cmdStartPressed();
     void cmdStartClicked();
     void cmdPrintClicked();
 
     PrinterDevice *m_printer = nullptr;
-    QElapsedTimer m_getoondSinds;     // since the page was last shown
-    bool m_startTeVroeg = false;      // "DEBUT" was pressed within a double click of that
+    QElapsedTimer m_shownSince;     // since the page was last shown
+    bool m_startTooSoon = false;      // "DEBUT" was pressed within a double click of that
     PrintQueue *m_printQueue = nullptr;
 };

@@ -47,7 +47,7 @@ template <typename Page> Page &Registry::created(std::unique_ptr<Page> &slot)
 {
     if (!slot) {
         slot = std::make_unique<Page>(*this);
-        pasBijschriftenIn(*slot); // captions that the face there makes too wide, condensed
+        fitCaptions(*slot); // captions that the face there makes too wide, condensed
     }
     return *slot;
 }

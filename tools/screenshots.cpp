@@ -235,7 +235,7 @@ int main(int argc, char *argv[])
         qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
     setUpLook();
-    laadQtVertalingen(app);
+    loadQtTranslations(app);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
 
     saveAll(folder);

@@ -78,10 +78,10 @@ FrmCalc::FrmCalc(Platform &platform, QWidget *parent)
 
     chainTabOrder({TxtGewicht, TxtLengte, CmdBereken, TxtBMI});
     TxtGewicht->setFocus();
-    pasBijschriftenIn(*this);
+    fitCaptions(*this);
 }
 
-void FrmCalc::toon(QPointer<FrmCalc> &open, QWidget &opener, Platform &platform)
+void FrmCalc::openFor(QPointer<FrmCalc> &open, QWidget &opener, Platform &platform)
 {
     if (open) {
         open->setWindowState(open->windowState() & ~Qt::WindowMinimized);
@@ -109,7 +109,7 @@ void FrmCalc::toon(QPointer<FrmCalc> &open, QWidget &opener, Platform &platform)
 void FrmCalc::showCentredOn(QScreen *screen)
 {
     // Centre the client area, as the pages do: the frame is known only once shown.
-    plaatsOp(*this, *screen);
+    placeOn(*this, *screen);
     show();
     // The focus shown from the first moment, not only after a first Tab (showing clears it).
     setAttribute(Qt::WA_KeyboardFocusChange);
@@ -150,7 +150,7 @@ void FrmCalc::keyPressEvent(QKeyEvent *event)
     // the page: a keyboard user needs no window manager to get there.
     if (event->key() == Qt::Key_Escape) {
         close();
-        activeerZichtbarePagina();
+        activateVisiblePage();
         return;
     }
     QWidget::keyPressEvent(event);

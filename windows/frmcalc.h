@@ -22,7 +22,7 @@ public:
     // one with empty boxes, centred on the opener's screen; otherwise the open one is brought
     // to the front and activated, texts and all. A calculator goes when the user closes it,
     // and at the latest with its opener (which lives until the end of the program).
-    static void toon(QPointer<FrmCalc> &open, QWidget &opener, Platform &platform);
+    static void openFor(QPointer<FrmCalc> &open, QWidget &opener, Platform &platform);
 
     // The locale's decimal separator: one half written in the default QLocale, its second
     // character.

@@ -100,17 +100,17 @@ ReferencePopup::ReferencePopup(ActivationTracker &activation, QWidget &page, con
     connect(&activation, &QObject::destroyed, this, &QWidget::close);
 }
 
-void ReferencePopup::toon(const QWidget &opener)
+void ReferencePopup::showFor(const QWidget &opener)
 {
     setScreen(opener.screen());
-    toonIn(opener.screen()->availableGeometry());
+    showWithin(opener.screen()->availableGeometry());
 }
 
-void ReferencePopup::toonIn(const QRect &beschikbaar)
+void ReferencePopup::showWithin(const QRect &available)
 {
     pasTekstenIn();
     // On a screen smaller than the popup, the popup takes the screen and its grid scrolls.
-    plaatsIn(*this, beschikbaar);
+    placeWithin(*this, available);
     show();
     // The focus shown from the first moment, not only after a first Tab (showing clears it).
     setAttribute(Qt::WA_KeyboardFocusChange);
@@ -153,7 +153,7 @@ void ReferencePopup::pasTekstenIn()
         fonts.append(label->font());
     for (int stap = 1;; ++stap) {
         for (qsizetype i = 0; i < labels.size(); ++i) {
-            if (const std::optional<QFont> font = versmald(fonts.at(i), stap))
+            if (const std::optional<QFont> font = condensed(fonts.at(i), stap))
                 labels.at(i)->setFont(*font);
             else
                 return; // as small as it goes

@@ -39,9 +39,9 @@ class ReferencePopup : public QWidget {
 public:
     // Shows the popup modeless and makes it the active window, centred on the screen of
     // `opener` (the window whose button opened it).
-    void toon(const QWidget &opener);
-    // The same within `beschikbaar`, the available area of the screen it is on.
-    void toonIn(const QRect &beschikbaar);
+    void showFor(const QWidget &opener);
+    // The same within `available`, the available area of the screen it is on.
+    void showWithin(const QRect &available);
 
 protected:
     // `activation` dismisses the popup when another window of the program becomes active;
@@ -76,7 +76,7 @@ private:
 template <typename Popup>
 void openPopup(ActivationTracker &activation, QWidget &page, const QWidget &opener)
 {
-    (new Popup(activation, page))->toon(opener);
+    (new Popup(activation, page))->showFor(opener);
 }
 template <typename Popup> void openPopup(ActivationTracker &activation, QWidget &page)
 {

@@ -86,7 +86,7 @@ FrmCalc *TstFrmCalc::clickCalc()
 {
     FrmObees &obees = m_registry->obees();
     if (!obees.isVisible())
-        obees.toon();
+        obees.showPage();
     QTest::mouseClick(obees.CmdCalc, Qt::LeftButton);
     const QList<FrmCalc *> open = openCalculators();
     return open.size() == 1 ? open.first() : nullptr;
@@ -381,7 +381,7 @@ void TstFrmCalc::enterDoesNotCompute()
 void TstFrmCalc::independentOfQuestionFlow()
 {
     FrmObees &obees = m_registry->obees();
-    obees.toon();
+    obees.showPage();
     QTest::mouseClick(obees.OptObees->button(1), Qt::LeftButton, {},
                       QPoint(8, obees.OptObees->button(1)->height() / 2));
     QCOMPARE(obees.obees, Code(1));

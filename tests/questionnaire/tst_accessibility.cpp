@@ -96,7 +96,7 @@ void TstAccessibility::windowsNamedWithTheirRoles_data()
         return Opener([maak, get](Registry &pages) -> QWidget * {
             QWidget &page = (pages.*get)();
             QWidget *const window = maak(pages.activation(), page);
-            static_cast<ReferencePopup *>(window)->toon(page);
+            static_cast<ReferencePopup *>(window)->showFor(page);
             return window;
         });
     };
@@ -111,7 +111,7 @@ void TstAccessibility::windowsNamedWithTheirRoles_data()
     QTest::newRow("7 anaesthesia") << pagina(&Registry::anesthesie) << titel << window;
     QTest::newRow("result") << pagina(&Registry::onderzoeken) << titel << window;
     QTest::newRow("calculator") << Opener([](Registry &pages) -> QWidget * {
-        pages.obees().toon();
+        pages.obees().showPage();
         QTest::mouseClick(pages.obees().CmdCalc, Qt::LeftButton);
         return openWindow<FrmCalc>();
     }) << QStringLiteral("Calculateur BMI") << window;
@@ -159,7 +159,7 @@ void TstAccessibility::resultTextAnnounced()
 {
     RecordingPlatform platform;
     Registry pages(platform);
-    pages.leeftijd().toon();
+    pages.leeftijd().showPage();
     choose(pages.leeftijd().OptLeeftijd, 4); // > 70
     next(pages.leeftijd());
     choose(pages.heelkunde().OptHeelkunde, 3); // majeure
@@ -197,7 +197,7 @@ void TstAccessibility::calculatorEscapeBackToPage()
     RecordingPlatform platform;
     Registry pages(platform);
     FrmObees &page = pages.obees();
-    page.toon();
+    page.showPage();
     QTRY_COMPARE(QApplication::activeWindow(), &page);
     QTest::mouseClick(page.CmdCalc, Qt::LeftButton);
     FrmCalc *calculator = nullptr;
@@ -285,7 +285,7 @@ void TstAccessibility::calculatorBoxesNamedByTheirLabels()
 {
     RecordingPlatform platform;
     Registry pages(platform);
-    pages.obees().toon();
+    pages.obees().showPage();
     QTest::mouseClick(pages.obees().CmdCalc, Qt::LeftButton);
     FrmCalc *const calculator = openWindow<FrmCalc>();
     QVERIFY(calculator);
@@ -311,7 +311,7 @@ void TstAccessibility::popupsByKeyboard()
     Registry pages(platform);
     PageFrame &question = page == 2 ? static_cast<PageFrame &>(pages.heelkunde())
                                     : static_cast<PageFrame &>(pages.asa());
-    question.toon();
+    question.showPage();
     QTRY_COMPARE(QApplication::activeWindow(), &question);
     for (int i = 0; i < tabs; ++i)
         press(Qt::Key_Tab);
@@ -335,7 +335,7 @@ void TstAccessibility::calculatorByKeyboard()
     RecordingPlatform platform;
     Registry pages(platform);
     FrmObees &page = pages.obees();
-    page.toon();
+    page.showPage();
     QTRY_COMPARE(QApplication::activeWindow(), &page);
     for (int i = 0; i < 3; ++i) // Previous, the options, the calculator button
         press(Qt::Key_Tab);

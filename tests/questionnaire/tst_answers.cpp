@@ -237,7 +237,7 @@ void TstAnswers::codedChoice()
     QFETCH(int, code);
 
     PageFrame &frame = page(pageName);
-    frame.toon();
+    frame.showPage();
     expectActive(frame);
     QCOMPARE(int(codeOf(pageName)), 0);
     CLICK_CAPTION(frame, caption);
@@ -297,7 +297,7 @@ void TstAnswers::comorbidityChoice()
     QFETCH(QStringList, ticked);
 
     FrmComorbiditeit &frame = m_registry->comorbiditeit();
-    frame.toon();
+    frame.showPage();
     expectActive(frame);
     CLICK_CAPTION(frame, caption);
     QCOMPARE(trueFields<C>(frame, comorbidityFields), fields);
@@ -344,7 +344,7 @@ void TstAnswers::medicationChoice()
     QFETCH(QString, field);
 
     FrmGeneesmiddelen &frame = m_registry->geneesmiddelen();
-    frame.toon();
+    frame.showPage();
     expectActive(frame);
     CLICK_CAPTION(frame, caption);
     QCOMPARE(trueFields<G>(frame, medicationFields),
@@ -358,7 +358,7 @@ void TstAnswers::medicationChoice()
 void TstAnswers::checkCodedPage(const QString &name)
 {
     PageFrame &frame = page(name);
-    frame.toon();
+    frame.showPage();
     expectActive(frame);
     const QStringList captions = captionsOf(name);
     for (const CodedChoice &choice : codedChoices) {
@@ -381,7 +381,7 @@ void TstAnswers::groupsStillExclusiveAfterDebut()
         QVERIFY(clickCaption(frame, caption));
         next(frame);
     };
-    pages.leeftijd().toon();
+    pages.leeftijd().showPage();
     answer(pages.leeftijd(), QStringLiteral("> 70"));
     answer(pages.heelkunde(), QStringLiteral("majeure"));
     answer(pages.asa(), QStringLiteral("ASA 3"));
@@ -405,7 +405,7 @@ void TstAnswers::groupsStillExclusiveAfterDebut()
         if (QTest::currentTestFailed())
             return;
     }
-    comorbiditeit.toon();
+    comorbiditeit.showPage();
     expectActive(comorbiditeit);
     for (const QStringList &group : subOptionGroups) {
         for (const QString &caption : group) {

@@ -116,7 +116,7 @@ template <typename Popup> QWidget *popupVan(QWidget &opener)
 
 QWidget *calculatorVan(FrmObees &page)
 {
-    page.toon();
+    page.showPage();
     QTest::mouseClick(page.CmdCalc, Qt::LeftButton);
     return openWindow<FrmCalc>();
 }

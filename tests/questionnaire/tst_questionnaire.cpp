@@ -140,7 +140,7 @@ void TstQuestionnaire::cleanup()
 
 void TstQuestionnaire::walkToObees(int leeftijd, int heelkunde, int asa, int obees)
 {
-    pages().leeftijd().toon();
+    pages().leeftijd().showPage();
     choose(pages().leeftijd().OptLeeftijd, leeftijd);
     next(pages().leeftijd());
     choose(pages().heelkunde().OptHeelkunde, heelkunde);
@@ -154,7 +154,7 @@ void TstQuestionnaire::walkToObees(int leeftijd, int heelkunde, int asa, int obe
 void TstQuestionnaire::startsOnFirstPageAlone()
 {
     FrmLeeftijd &first = pages().leeftijd();
-    first.toon();
+    first.showPage();
     expectActive(first);
     QCOMPARE(QApplication::topLevelWidgets().size(), 1); // nothing else built at start
     QCOMPARE(first.windowTitle(), QStringLiteral("Examens préopératifs"));
@@ -170,7 +170,7 @@ void TstQuestionnaire::startsOnFirstPageAlone()
 void TstQuestionnaire::promptWhenUnanswered()
 {
     FrmLeeftijd &first = pages().leeftijd();
-    first.toon();
+    first.showPage();
     next(first);
     QCOMPARE(m_platform.messages.size(), 1);
     const MessageRequest &prompt = m_platform.messages.first();
@@ -205,7 +205,7 @@ void TstQuestionnaire::refusal()
     QFETCH(QString, caption);
     QFETCH(int, answer);
 
-    pages().leeftijd().toon();
+    pages().leeftijd().showPage();
     if (page >= 1) {
         choose(pages().leeftijd().OptLeeftijd, 1);
         next(pages().leeftijd());
@@ -338,7 +338,7 @@ void TstQuestionnaire::asa23PathAndBack()
 void TstQuestionnaire::windowStateCarriedOver()
 {
     FrmLeeftijd &first = pages().leeftijd();
-    first.toon();
+    first.showPage();
     expectActive(first);
     // Maximised by hand, then Next without an answer: stays maximised, flag set.
     first.setWindowState(Qt::WindowMaximized);
@@ -392,7 +392,7 @@ void TstQuestionnaire::windowStateReappliedOnActivation()
 void TstQuestionnaire::firstShowingCentredMovedPageKeepsPlace()
 {
     FrmLeeftijd &first = pages().leeftijd();
-    first.toon();
+    first.showPage();
     expectActive(first);
     const QRect screen = first.screen()->availableGeometry();
     QVERIFY(qAbs(first.geometry().center().x() - screen.center().x()) <= 1);
@@ -416,7 +416,7 @@ void TstQuestionnaire::firstShowingCentredMovedPageKeepsPlace()
 void TstQuestionnaire::controlsKeepPlacesWhenMaximised()
 {
     FrmComorbiditeit &page = pages().comorbiditeit();
-    page.toon();
+    page.showPage();
     expectActive(page);
     const QRect frame = page.Frame1->geometry();
     const QRect box = page.ChkLeverziekte->geometry();
@@ -515,7 +515,7 @@ void TstQuestionnaire::comorbidityCoupling()
     QFETCH(QString, fields);
 
     FrmComorbiditeit &page = pages().comorbiditeit();
-    page.toon();
+    page.showPage();
     for (const Step &step : steps) {
         const QString name = QString::fromLatin1(step.name);
         if (step.kind == Step::Box)
@@ -557,7 +557,7 @@ void TstQuestionnaire::comorbidityCoupling()
 void TstQuestionnaire::medicationBoxes()
 {
     FrmGeneesmiddelen &page = pages().geneesmiddelen();
-    page.toon();
+    page.showPage();
     tick(page.ChkDigitalis);
     tick(page.ChkAnthracyclines);
     tick(page.ChkB_Blokkers); // recorded nowhere
@@ -769,7 +769,7 @@ void TstQuestionnaire::keyboardOnlyWalk()
     QFETCH(int, asaIndex);
     QFETCH(QString, result);
 
-    pages().leeftijd().toon();
+    pages().leeftijd().showPage();
     answerByKeyboard(pages().leeftijd(), 1, 4);  // "> 70"
     answerByKeyboard(pages().heelkunde(), 2, 3); // "majeure"
     answerByKeyboard(pages().asa(), 2, asaIndex);
@@ -956,7 +956,7 @@ void TstQuestionnaire::everyWayOfAnswering()
     QFETCH(QString, result);
 
     PageFrame *page = &pages().leeftijd();
-    pages().leeftijd().toon();
+    pages().leeftijd().showPage();
     expectActive(*page);
     for (const Answer &answer : answers) {
         PageFrame &target = pages().page(answer.page);
@@ -1001,7 +1001,7 @@ void TstQuestionnaire::tabEntersGroupAtFirstButton()
         group = first.OptLeeftijd;
         before = first.CmdVolgende;
         if (answeredAndCleared) {
-            first.toon();
+            first.showPage();
             answerByKeyboard(first, 1, 3); // "61 - 70", the group entered by Tab
             expectActive(pages().heelkunde());
             choose(pages().heelkunde().OptHeelkunde, 3);
@@ -1015,14 +1015,14 @@ void TstQuestionnaire::tabEntersGroupAtFirstButton()
             expectActive(pages().onderzoeken());
             QTest::mouseClick(pages().onderzoeken().CmdStart, Qt::LeftButton);
         } else {
-            first.toon();
+            first.showPage();
         }
         expectActive(first);
     } else {
         FrmComorbiditeit &page = pages().comorbiditeit();
         group = page.OptInsuline;
         before = page.ChkLeverziekte;
-        page.toon();
+        page.showPage();
         expectActive(page);
         if (answeredAndCleared) {
             choose(group, 1);

@@ -63,7 +63,7 @@ void TstScreens::firstPageOnThePointersScreen()
     QCursor::setPos(target->geometry().center());
     RecordingPlatform platform;
     Registry pages(platform);
-    pages.leeftijd().toon();
+    pages.leeftijd().showPage();
     expectActive(pages.leeftijd());
     QCOMPARE(pages.leeftijd().screen(), target);
     expectCentredOn(pages.leeftijd(), *target);
@@ -79,7 +79,7 @@ void TstScreens::nextPageOnThePreviousPagesScreen()
     RecordingPlatform platform;
     Registry pages(platform);
     FrmLeeftijd &first = pages.leeftijd();
-    first.toon();
+    first.showPage();
     expectActive(first);
     first.move(first.pos() + QPoint(right->geometry().left(), 0));
     QTRY_COMPARE(first.screen(), right);

@@ -159,7 +159,7 @@ FrmOnderzoeken &TstPrintingCups::showTenLineResult()
         pages.comorbiditeit().*veld = v.comorbiditeit.contains(naam);
     pages.anesthesie().anesthesie = v.anesthesie;
     FrmOnderzoeken &result = pages.onderzoeken();
-    result.toon();
+    result.showPage();
     return result;
 }
 

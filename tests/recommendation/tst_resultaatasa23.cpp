@@ -98,7 +98,7 @@ void TstResultaatAsa23::beantwoord(const Asa23Voorbeeld &v)
 PageFrame &TstResultaatAsa23::beantwoordTotLaatstePagina(const Asa23Voorbeeld &v)
 {
     FrmLeeftijd &leeftijd = pages().leeftijd();
-    leeftijd.toon();
+    leeftijd.showPage();
     choose(leeftijd.OptLeeftijd, indexVan(v.leeftijd));
     next(leeftijd);
     FrmHeelkunde &heelkunde = pages().heelkunde();
@@ -158,7 +158,7 @@ PageFrame &TstResultaatAsa23::beantwoordTotLaatstePagina(const Asa23Voorbeeld &v
 PageFrame &TstResultaatAsa23::beantwoordAsa1TotLaatstePagina()
 {
     FrmLeeftijd &leeftijd = pages().leeftijd();
-    leeftijd.toon();
+    leeftijd.showPage();
     choose(leeftijd.OptLeeftijd, indexVan(codes::leeftijd51_60));
     next(leeftijd);
     choose(pages().heelkunde().OptHeelkunde, indexVan(codes::urogenitale));
@@ -230,7 +230,7 @@ void TstResultaatAsa23::ongelezenAntwoordenVeranderenNiets()
 void TstResultaatAsa23::asa1LeestGeenAsa23Antwoorden()
 {
     FrmLeeftijd &leeftijd = pages().leeftijd();
-    leeftijd.toon();
+    leeftijd.showPage();
     choose(leeftijd.OptLeeftijd, indexVan(codes::leeftijd16_50));
     next(leeftijd);
     choose(pages().heelkunde().OptHeelkunde, indexVan(codes::mineure));

@@ -160,7 +160,7 @@ void TstReadability::fixedColoursContrast()
     if (dark)
         QApplication::setPalette(donker());
     ReferencePopup *const popup = maak(soort);
-    popup->toon(m_pages->heelkunde());
+    popup->showFor(m_pages->heelkunde());
     const QColor grijs(224, 224, 224);
 
     const auto cellen = popup->findChildren<QLabel *>();
@@ -202,7 +202,7 @@ void TstReadability::fixedColoursSharedByEveryOpening()
     QList<qint64> sleutels;
     for (int opening = 0; opening < 3; ++opening) {
         ReferencePopup *const popup = maak(Soort::HeelkundeInfo);
-        popup->toon(m_pages->heelkunde());
+        popup->showFor(m_pages->heelkunde());
         sleutels.append(popup->findChild<QLabel *>()->palette().cacheKey());
         sleutels.append(popup->findChild<QPushButton *>()->palette().cacheKey() ^ 1);
         popup->close();
@@ -239,7 +239,7 @@ void TstReadability::popupOnSmallScreen()
     QFETCH(QRect, scherm);
     QFETCH(QStringList, laatste);
     ReferencePopup *const popup = maak(soort);
-    popup->toonIn(scherm);
+    popup->showWithin(scherm);
     QVERIFY(QTest::qWaitForWindowActive(popup));
     QVERIFY2(scherm.contains(popup->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(popup->x()).arg(popup->y()).arg(popup->width()).arg(popup->height())));
 
@@ -276,8 +276,8 @@ void TstReadability::popupOnSmallScreen()
 void TstReadability::pageOnSmallScreen()
 {
     FrmLeeftijd &page = m_pages->leeftijd();
-    plaatsIn(page, QRect(0, 0, 320, 240));
-    page.toon();
+    placeWithin(page, QRect(0, 0, 320, 240));
+    page.showPage();
     QVERIFY(QTest::qWaitForWindowActive(&page));
     auto *const vlak = page.findChild<QScrollArea *>();
     QVERIFY(vlak);
@@ -308,7 +308,7 @@ void TstReadability::popupOnDesktopUnchanged()
     QFETCH(Soort, soort);
     QFETCH(QSize, twips);
     ReferencePopup *const popup = maak(soort);
-    popup->toon(m_pages->heelkunde());
+    popup->showFor(m_pages->heelkunde());
     QCOMPARE(popup->size(), twipsSize(twips.width(), twips.height()));
     QVERIFY(!popup->findChild<QScrollArea *>());
     QVERIFY(popup->findChildren<QLabel *>(Qt::FindDirectChildrenOnly).size() >= 6);
@@ -324,7 +324,7 @@ void TstReadability::focusShownFromTheStart_data()
     const auto pagina = [](auto get) {
         return Opener([get](Registry &pages) -> QWidget * {
             PageFrame &page = (pages.*get)();
-            page.toon();
+            page.showPage();
             return &page;
         });
     };
@@ -340,7 +340,7 @@ void TstReadability::focusShownFromTheStart_data()
         return openWindow<FrmAsaInfo>();
     }) << QStringLiteral("CmdUitgebreid");
     QTest::newRow("calculator") << Opener([](Registry &pages) -> QWidget * {
-        pages.obees().toon();
+        pages.obees().showPage();
         QTest::mouseClick(pages.obees().CmdCalc, Qt::LeftButton);
         return openWindow<FrmCalc>();
     }) << QStringLiteral("TxtGewicht");
@@ -371,7 +371,7 @@ void TstReadability::focusShownFromTheStart()
 // The text boxes' context menu, Qt's own, speaks French as the program does.
 void TstReadability::qtTextsInFrench()
 {
-    QVERIFY(laadQtVertalingen(*qApp));
+    QVERIFY(loadQtTranslations(*qApp));
     QLineEdit box(QStringLiteral("70"));
     const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
     QStringList teksten;

@@ -153,7 +153,7 @@ InfoPagina TstReference::toonPagina(HulpPagina pagina)
         return {&page, page.CmdInfo, page.OptAsa, &page.asa, QStringLiteral("FrmAsaInfo"),
                 QStringLiteral("FrmAsaUitgebreid")};
     }();
-    info.venster->toon();
+    info.venster->showPage();
     return info;
 }
 

@@ -71,7 +71,7 @@ void TstLightStart::hiddenPageGivesBackItsBuffer()
     SilentPlatform platform;
     Registry pages(platform);
     FrmLeeftijd &leeftijd = pages.leeftijd();
-    leeftijd.toon();
+    leeftijd.showPage();
     expectActive(leeftijd);
     QVERIFY(leeftijd.backingStore());
     QTRY_COMPARE(leeftijd.backingStore()->size(), leeftijd.size());

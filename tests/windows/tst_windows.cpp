@@ -474,13 +474,13 @@ QWidget *TstWindows::open(const QString &name)
 {
     Registry &pages = *m_registry;
     if (name.startsWith(u"FrmHeelkunde") && name != u"FrmHeelkunde") {
-        pages.heelkunde().toon();
+        pages.heelkunde().showPage();
         click(pages.heelkunde().CmdInfo);
     } else if (name.startsWith(u"FrmAsa") && name != u"FrmAsa") {
-        pages.asa().toon();
+        pages.asa().showPage();
         click(pages.asa().CmdInfo);
     } else if (name == u"FrmCalc") {
-        pages.obees().toon();
+        pages.obees().showPage();
         click(pages.obees().CmdCalc);
     } else {
         PageFrame *page = nullptr;
@@ -493,7 +493,7 @@ QWidget *TstWindows::open(const QString &name)
         }
         if (!page)
             return nullptr;
-        page->toon();
+        page->showPage();
     }
     if (name.endsWith(u"Uitgebreid")) {
         QWidget *const info = visibleTopLevel(QString(name).replace(QStringLiteral("Uitgebreid"), QStringLiteral("Info")));
