@@ -1,27 +1,27 @@
 #include "core/codes.h"
 
-int aantalOpties(OptieGroep groep)
+int optionCount(CodedGroup groep)
 {
     switch (groep) {
-    case OptieGroep::Leeftijd:
-    case OptieGroep::Heelkunde:
+    case CodedGroup::Leeftijd:
+    case CodedGroup::Heelkunde:
         return 5;
-    case OptieGroep::Asa:
+    case CodedGroup::Asa:
         return 4;
-    case OptieGroep::Anesthesie:
+    case CodedGroup::Anesthesie:
         return 3;
-    case OptieGroep::Obees:
-    case OptieGroep::Anemie:
+    case CodedGroup::Obees:
+    case CodedGroup::Anemie:
         return 2;
     }
     return 0;
 }
 
-std::optional<Code> codeVoorIndex(OptieGroep groep, int index)
+std::optional<Code> codeForIndex(CodedGroup groep, int index)
 {
-    if (index < 0 || index >= aantalOpties(groep))
+    if (index < 0 || index >= optionCount(groep))
         return std::nullopt;
-    const bool jaNeeVraag = groep == OptieGroep::Obees || groep == OptieGroep::Anemie;
+    const bool jaNeeVraag = groep == CodedGroup::Obees || groep == CodedGroup::Anemie;
     if (jaNeeVraag)
         return index == 0 ? codes::non : codes::oui;
     return static_cast<Code>(index + 1);

@@ -36,10 +36,10 @@ inline constexpr Code nonConnue = 3;
 } // namespace codes
 
 // The indexed option groups that record a coded answer.
-enum class OptieGroep { Leeftijd, Heelkunde, Asa, Obees, Anemie, Anesthesie };
+enum class CodedGroup { Leeftijd, Heelkunde, Asa, Obees, Anemie, Anesthesie };
 
 // Number of buttons of a group.
-int aantalOpties(OptieGroep groep);
+int optionCount(CodedGroup groep);
 
 // The code that choosing the button `index` records; none for an index outside the group.
-std::optional<Code> codeVoorIndex(OptieGroep groep, int index);
+std::optional<Code> codeForIndex(CodedGroup groep, int index);

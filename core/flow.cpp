@@ -2,58 +2,58 @@
 
 #include "core/codes.h"
 
-std::string Weigering::prompt() const
+std::string Refusal::prompt() const
 {
-    return eersteRegel + "\r\nVoulez-vous fermer le programme?";
+    return firstLine + "\r\nVoulez-vous fermer le programme?";
 }
 
-Beslissing volgendeLeeftijd(Code leeftijd)
+Decision nextFromLeeftijd(Code leeftijd)
 {
     if (leeftijd == 0)
-        return Vraag{"Sélectionnez un âge"};
+        return Prompt{"Sélectionnez un âge"};
     if (leeftijd == codes::leeftijdOnder16)
-        return Weigering{"âge < 16", "Ce programme n'est pas utilisable pour cette tranche d'âge."};
+        return Refusal{"âge < 16", "Ce programme n'est pas utilisable pour cette tranche d'âge."};
     return Pagina::Heelkunde;
 }
 
-Beslissing volgendeHeelkunde(Code heelkunde)
+Decision nextFromHeelkunde(Code heelkunde)
 {
     if (heelkunde == 0)
-        return Vraag{"Sélectionnez une chirurgie"};
+        return Prompt{"Sélectionnez une chirurgie"};
     if (heelkunde == codes::cardiothoracique)
-        return Weigering{"chirurgie cardiothoracique",
+        return Refusal{"chirurgie cardiothoracique",
                          "Ce programme n'est pas utilisable pour cette chirurgie."};
     return Pagina::Asa;
 }
 
-Beslissing volgendeAsa(Code asa)
+Decision nextFromAsa(Code asa)
 {
     if (asa == 0)
-        return Vraag{"Sélectionnez une classification ASA"};
+        return Prompt{"Sélectionnez une classification ASA"};
     if (asa == codes::asa4)
-        return Weigering{"ASA 4", "Ce programme n'est pas utilisable pour cette classification ASA."};
+        return Refusal{"ASA 4", "Ce programme n'est pas utilisable pour cette classification ASA."};
     return Pagina::Obees;
 }
 
-Beslissing volgendeObees(Code obees, Code asa)
+Decision nextFromObees(Code obees, Code asa)
 {
     if (obees == 0)
-        return Vraag{"Sélectionnez si le patient est obèse"};
+        return Prompt{"Sélectionnez si le patient est obèse"};
     // Only ASA 1, 2 and 3 get past the ASA page.
     return asa == codes::asa1 ? Pagina::Anemie : Pagina::Comorbiditeit;
 }
 
-Beslissing volgendeAnemie(Code anemie)
+Decision nextFromAnemie(Code anemie)
 {
     if (anemie == 0)
-        return Vraag{"Sélectionnez si le patient a un antécédent d'anémie ou une perte de sang récente"};
+        return Prompt{"Sélectionnez si le patient a un antécédent d'anémie ou une perte de sang récente"};
     return Pagina::Onderzoeken;
 }
 
-Beslissing volgendeAnesthesie(Code anesthesie)
+Decision nextFromAnesthesie(Code anesthesie)
 {
     if (anesthesie == 0)
-        return Vraag{"Sélectionnez une anesthésie"};
+        return Prompt{"Sélectionnez une anesthésie"};
     return Pagina::Onderzoeken;
 }
 

@@ -22,27 +22,27 @@ enum class Pagina {
 };
 
 // Stay on the page and ask for an answer (UTF-8 text).
-struct Vraag {
+struct Prompt {
     std::string tekst;
-    bool operator==(const Vraag &) const = default;
+    bool operator==(const Prompt &) const = default;
 };
 
 // The patient is out of scope: offer to end the program.
-struct Weigering {
+struct Refusal {
     std::string titel;
-    std::string eersteRegel;
-    bool operator==(const Weigering &) const = default;
+    std::string firstLine;
+    bool operator==(const Refusal &) const = default;
     std::string prompt() const; // the two lines of the message, CR LF between them
 };
 
-using Beslissing = std::variant<Pagina, Vraag, Weigering>;
+using Decision = std::variant<Pagina, Prompt, Refusal>;
 
-Beslissing volgendeLeeftijd(Code leeftijd);
-Beslissing volgendeHeelkunde(Code heelkunde);
-Beslissing volgendeAsa(Code asa);
-Beslissing volgendeObees(Code obees, Code asa);
-Beslissing volgendeAnemie(Code anemie);
-Beslissing volgendeAnesthesie(Code anesthesie);
+Decision nextFromLeeftijd(Code leeftijd);
+Decision nextFromHeelkunde(Code heelkunde);
+Decision nextFromAsa(Code asa);
+Decision nextFromObees(Code obees, Code asa);
+Decision nextFromAnemie(Code anemie);
+Decision nextFromAnesthesie(Code anesthesie);
 
 // Where Previous goes from `page`; none for the pages without a Previous button (the first
 // page and the result page).

@@ -9,6 +9,6 @@ void ResultText::append(std::string_view item)
 std::string ResultText::finish() &&
 {
     if (m_text.empty())
-        append(geenExamens);
+        append(noExaminations);
     return std::move(m_text);
 }

@@ -15,4 +15,4 @@ private:
     std::string m_text;
 };
 
-inline constexpr std::string_view geenExamens = "pas d'examens exigés";
+inline constexpr std::string_view noExaminations = "pas d'examens exigés";

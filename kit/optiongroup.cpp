@@ -106,11 +106,11 @@ QCheckBox *checkBox(QWidget *container, const QString &name, const ControlRow &r
 }
 
 QButtonGroup *codedOptionGroup(QWidget *container, const QString &name,
-                               std::span<const ControlRow> rows, OptieGroep groep, Code &field)
+                               std::span<const ControlRow> rows, CodedGroup groep, Code &field)
 {
     QButtonGroup *const group = optionGroup(container, name, rows);
     onChosen(group, [groep, &field](int index) {
-        if (const auto code = codeVoorIndex(groep, index))
+        if (const auto code = codeForIndex(groep, index))
             field = *code;
     });
     return group;

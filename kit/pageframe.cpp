@@ -219,7 +219,7 @@ void PageFrame::setTabOrder(std::initializer_list<QWidget *> controls)
 void PageFrame::nextClicked()
 {
     rememberWindowState();
-    carryOut(volgende());
+    carryOut(decideNext());
 }
 
 void PageFrame::previousClicked()
@@ -229,14 +229,14 @@ void PageFrame::previousClicked()
         goTo(*previous);
 }
 
-void PageFrame::carryOut(const Beslissing &beslissing)
+void PageFrame::carryOut(const Decision &beslissing)
 {
     Platform &platform = m_pages.platform();
     if (const auto *doel = std::get_if<Pagina>(&beslissing)) {
         goTo(*doel);
-    } else if (const auto *vraag = std::get_if<Vraag>(&beslissing)) {
+    } else if (const auto *vraag = std::get_if<Prompt>(&beslissing)) {
         showPrompt(platform, QString::fromStdString(vraag->tekst));
-    } else if (const auto *weigering = std::get_if<Weigering>(&beslissing)) {
+    } else if (const auto *weigering = std::get_if<Refusal>(&beslissing)) {
         const int antwoord = platform.showMessage({QString::fromStdString(weigering->titel),
                                                    QString::fromStdString(weigering->prompt()),
                                                    MessageButtons::YesNo});

@@ -54,7 +54,7 @@ protected:
     // Runs each time this page becomes the program's active window.
     virtual void activated();
     // Next, after the window state has been carried over.
-    virtual Beslissing volgende() = 0;
+    virtual Decision decideNext() = 0;
 
     // maximaal := this page's window state is maximised.
     void rememberWindowState();
@@ -71,7 +71,7 @@ private:
     void nextClicked();
     void previousClicked();
     void applyWindowState();
-    void carryOut(const Beslissing &beslissing);
+    void carryOut(const Decision &beslissing);
 
     PageSet &m_pages;
     const Pagina m_page;

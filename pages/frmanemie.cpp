@@ -14,12 +14,12 @@ FrmAnemie::FrmAnemie(PageSet &pages)
                 QStringLiteral("Y a-t-il un antécédent d'anémie ou une perte de sang récente?"),
                 Arrows::NextAndPrevious)
 {
-    OptAnemie = codedOptionGroup(Frame1, QStringLiteral("OptAnemie"), opties, OptieGroep::Anemie,
+    OptAnemie = codedOptionGroup(Frame1, QStringLiteral("OptAnemie"), opties, CodedGroup::Anemie,
                                  anemie);
     setTabOrder({OptAnemie->button(0), OptAnemie->button(1)});
 }
 
-Beslissing FrmAnemie::volgende()
+Decision FrmAnemie::decideNext()
 {
-    return volgendeAnemie(anemie);
+    return nextFromAnemie(anemie);
 }

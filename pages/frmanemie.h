@@ -14,5 +14,5 @@ public:
     QButtonGroup *OptAnemie = nullptr;
 
 private:
-    Beslissing volgende() override;
+    Decision decideNext() override;
 };

@@ -15,11 +15,11 @@ FrmAnesthesie::FrmAnesthesie(PageSet &pages)
                 Arrows::NextAndPrevious)
 {
     OptAnesthesie = codedOptionGroup(Frame1, QStringLiteral("OptAnesthesie"), opties,
-                                     OptieGroep::Anesthesie, anesthesie);
+                                     CodedGroup::Anesthesie, anesthesie);
     setTabOrder({OptAnesthesie->button(0), OptAnesthesie->button(1), OptAnesthesie->button(2)});
 }
 
-Beslissing FrmAnesthesie::volgende()
+Decision FrmAnesthesie::decideNext()
 {
-    return volgendeAnesthesie(anesthesie);
+    return nextFromAnesthesie(anesthesie);
 }

@@ -14,5 +14,5 @@ public:
     QButtonGroup *OptAnesthesie = nullptr;
 
 private:
-    Beslissing volgende() override;
+    Decision decideNext() override;
 };

@@ -19,7 +19,7 @@ FrmAsa::FrmAsa(PageSet &pages)
     : PageFrame(pages, Pagina::Asa, QStringLiteral("Question 3"), QStringLiteral("Quelle classification ASA?"),
                 Arrows::NextAndPrevious)
 {
-    OptAsa = codedOptionGroup(Frame1, QStringLiteral("OptAsa"), opties, OptieGroep::Asa, asa);
+    OptAsa = codedOptionGroup(Frame1, QStringLiteral("OptAsa"), opties, CodedGroup::Asa, asa);
     CmdInfo = infoButton(Frame1);
     CmdInfo->setAccessibleName(QStringLiteral("Aide : classes ASA"));
     connect(CmdInfo, &QPushButton::clicked, this, &FrmAsa::cmdInfoClicked);
@@ -27,9 +27,9 @@ FrmAsa::FrmAsa(PageSet &pages)
                  CmdInfo});
 }
 
-Beslissing FrmAsa::volgende()
+Decision FrmAsa::decideNext()
 {
-    return volgendeAsa(asa);
+    return nextFromAsa(asa);
 }
 
 void FrmAsa::cmdInfoClicked()

@@ -15,6 +15,6 @@ public:
     QPushButton *CmdInfo = nullptr;
 
 private:
-    Beslissing volgende() override;
+    Decision decideNext() override;
     void cmdInfoClicked();
 };

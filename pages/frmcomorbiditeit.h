@@ -31,7 +31,7 @@ public:
     QButtonGroup *OptLonglijden = nullptr;
 
 private:
-    Beslissing volgende() override { return Pagina::Geneesmiddelen; }
+    Decision decideNext() override { return Pagina::Geneesmiddelen; }
 
     void maakSubopties();
     void koppel(QCheckBox *box, bool ComorbiditeitAntwoorden::*field, QButtonGroup *group,

@@ -23,5 +23,5 @@ public:
     QCheckBox *ChkB_Blokkers = nullptr; // drawn and tickable, recorded nowhere
 
 private:
-    Beslissing volgende() override { return Pagina::Anesthesie; }
+    Decision decideNext() override { return Pagina::Anesthesie; }
 };

@@ -21,7 +21,7 @@ FrmHeelkunde::FrmHeelkunde(PageSet &pages)
                 Arrows::NextAndPrevious)
 {
     OptHeelkunde = codedOptionGroup(Frame1, QStringLiteral("OptHeelkunde"), opties,
-                                    OptieGroep::Heelkunde, heelkunde);
+                                    CodedGroup::Heelkunde, heelkunde);
     CmdInfo = infoButton(Frame1);
     CmdInfo->setAccessibleName(QStringLiteral("Aide : degrés de chirurgie"));
     connect(CmdInfo, &QPushButton::clicked, this, &FrmHeelkunde::cmdInfoClicked);
@@ -29,9 +29,9 @@ FrmHeelkunde::FrmHeelkunde(PageSet &pages)
                  OptHeelkunde->button(3), OptHeelkunde->button(4), CmdInfo});
 }
 
-Beslissing FrmHeelkunde::volgende()
+Decision FrmHeelkunde::decideNext()
 {
-    return volgendeHeelkunde(heelkunde);
+    return nextFromHeelkunde(heelkunde);
 }
 
 void FrmHeelkunde::cmdInfoClicked()

@@ -16,10 +16,10 @@ FrmLeeftijd::FrmLeeftijd(PageSet &pages)
     : PageFrame(pages, Pagina::Leeftijd, QStringLiteral("Question 1"), QStringLiteral("Age?"), Arrows::NextOnly)
 {
     OptLeeftijd = codedOptionGroup(Frame1, QStringLiteral("OptLeeftijd"), opties,
-                                   OptieGroep::Leeftijd, leeftijd);
+                                   CodedGroup::Leeftijd, leeftijd);
 }
 
-Beslissing FrmLeeftijd::volgende()
+Decision FrmLeeftijd::decideNext()
 {
-    return volgendeLeeftijd(leeftijd);
+    return nextFromLeeftijd(leeftijd);
 }

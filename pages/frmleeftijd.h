@@ -14,5 +14,5 @@ public:
     QButtonGroup *OptLeeftijd = nullptr;
 
 private:
-    Beslissing volgende() override;
+    Decision decideNext() override;
 };

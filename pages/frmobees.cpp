@@ -18,7 +18,7 @@ FrmObees::FrmObees(PageSet &pages)
     : PageFrame(pages, Pagina::Obees, QStringLiteral("Question 4"), QStringLiteral("Le patient est-il obèse? (BMI > 30)"),
                 Arrows::NextAndPrevious)
 {
-    OptObees = codedOptionGroup(Frame1, QStringLiteral("OptObees"), opties, OptieGroep::Obees, obees);
+    OptObees = codedOptionGroup(Frame1, QStringLiteral("OptObees"), opties, CodedGroup::Obees, obees);
     CmdCalc = pictureButton(Frame1, Picture::Calculator, QSize(32, 22),
                             twipsRect(3735, 1080, 615, 615));
     CmdCalc->setObjectName(QStringLiteral("CmdCalc"));
@@ -27,11 +27,11 @@ FrmObees::FrmObees(PageSet &pages)
     setTabOrder({OptObees->button(0), OptObees->button(1), CmdCalc});
 }
 
-Beslissing FrmObees::volgende()
+Decision FrmObees::decideNext()
 {
     if (obees == 0)
-        return volgendeObees(obees, 0);
-    return volgendeObees(obees, registry().asa().asa);
+        return nextFromObees(obees, 0);
+    return nextFromObees(obees, registry().asa().asa);
 }
 
 void FrmObees::cmdCalcClicked()

@@ -18,7 +18,7 @@ public:
     QPushButton *CmdCalc = nullptr;
 
 private:
-    Beslissing volgende() override;
+    Decision decideNext() override;
     void cmdCalcClicked();
 
     QPointer<FrmCalc> m_calc; // the calculator while it is open

@@ -18,26 +18,26 @@ private Q_SLOTS:
 namespace {
 enum class Page { Leeftijd, Heelkunde, Asa, Obees, Anemie, Anesthesie };
 
-Beslissing decide(Page page, Code answer, Code asa)
+Decision decide(Page page, Code answer, Code asa)
 {
     switch (page) {
-    case Page::Leeftijd: return volgendeLeeftijd(answer);
-    case Page::Heelkunde: return volgendeHeelkunde(answer);
-    case Page::Asa: return volgendeAsa(answer);
-    case Page::Obees: return volgendeObees(answer, asa);
-    case Page::Anemie: return volgendeAnemie(answer);
-    case Page::Anesthesie: return volgendeAnesthesie(answer);
+    case Page::Leeftijd: return nextFromLeeftijd(answer);
+    case Page::Heelkunde: return nextFromHeelkunde(answer);
+    case Page::Asa: return nextFromAsa(answer);
+    case Page::Obees: return nextFromObees(answer, asa);
+    case Page::Anemie: return nextFromAnemie(answer);
+    case Page::Anesthesie: return nextFromAnesthesie(answer);
     }
     return Pagina::Leeftijd;
 }
 
-QString describe(const Beslissing &beslissing)
+QString describe(const Decision &beslissing)
 {
     if (const auto *doel = std::get_if<Pagina>(&beslissing))
         return QStringLiteral("page %1").arg(static_cast<int>(*doel));
-    if (const auto *vraag = std::get_if<Vraag>(&beslissing))
+    if (const auto *vraag = std::get_if<Prompt>(&beslissing))
         return QStringLiteral("prompt ") + QString::fromStdString(vraag->tekst);
-    const auto &weigering = std::get<Weigering>(beslissing);
+    const auto &weigering = std::get<Refusal>(beslissing);
     return QStringLiteral("refusal [%1] %2")
         .arg(QString::fromStdString(weigering.titel), QString::fromStdString(weigering.prompt()));
 }
@@ -111,23 +111,23 @@ void TstFlow::codes_data()
     QTest::addColumn<int>("group");
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("code"); // -1: no code
-    const auto row = [](const char *name, OptieGroep group, int index, int code) {
+    const auto row = [](const char *name, CodedGroup group, int index, int code) {
         QTest::newRow(name) << static_cast<int>(group) << index << code;
     };
-    row("age first", OptieGroep::Leeftijd, 0, 1);
-    row("age last", OptieGroep::Leeftijd, 4, 5);
-    row("age past the end", OptieGroep::Leeftijd, 5, -1);
-    row("surgery urogenital", OptieGroep::Heelkunde, 4, 5);
-    row("ASA 4", OptieGroep::Asa, 3, 4);
-    row("ASA past the end", OptieGroep::Asa, 4, -1);
-    row("obesity non (upper)", OptieGroep::Obees, 0, 2);
-    row("obesity oui (lower)", OptieGroep::Obees, 1, 1);
-    row("obesity past the end", OptieGroep::Obees, 2, -1);
-    row("anaemia non", OptieGroep::Anemie, 0, 2);
-    row("anaemia oui", OptieGroep::Anemie, 1, 1);
-    row("anaesthesia not known", OptieGroep::Anesthesie, 2, 3);
-    row("anaesthesia past the end", OptieGroep::Anesthesie, 3, -1);
-    row("negative index", OptieGroep::Anesthesie, -1, -1);
+    row("age first", CodedGroup::Leeftijd, 0, 1);
+    row("age last", CodedGroup::Leeftijd, 4, 5);
+    row("age past the end", CodedGroup::Leeftijd, 5, -1);
+    row("surgery urogenital", CodedGroup::Heelkunde, 4, 5);
+    row("ASA 4", CodedGroup::Asa, 3, 4);
+    row("ASA past the end", CodedGroup::Asa, 4, -1);
+    row("obesity non (upper)", CodedGroup::Obees, 0, 2);
+    row("obesity oui (lower)", CodedGroup::Obees, 1, 1);
+    row("obesity past the end", CodedGroup::Obees, 2, -1);
+    row("anaemia non", CodedGroup::Anemie, 0, 2);
+    row("anaemia oui", CodedGroup::Anemie, 1, 1);
+    row("anaesthesia not known", CodedGroup::Anesthesie, 2, 3);
+    row("anaesthesia past the end", CodedGroup::Anesthesie, 3, -1);
+    row("negative index", CodedGroup::Anesthesie, -1, -1);
 }
 
 void TstFlow::codes()
@@ -135,7 +135,7 @@ void TstFlow::codes()
     QFETCH(int, group);
     QFETCH(int, index);
     QFETCH(int, code);
-    const std::optional<Code> actual = codeVoorIndex(static_cast<OptieGroep>(group), index);
+    const std::optional<Code> actual = codeForIndex(static_cast<CodedGroup>(group), index);
     QCOMPARE(actual ? int(*actual) : -1, code);
 }
 
