@@ -21,6 +21,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -208,6 +210,10 @@ void TstPrintingCups::printsOneJob()
     QCOMPARE(printedpage::pageCount(sent), 1);
     QCOMPARE(printedpage::textLines(sent), QStringList{QStringLiteral("Management recommandé:")} << QString() << tienLijnen().lijnen);
     QCOMPARE(printedpage::fontSizes(sent), QList<int>{12});
+    // The job's name, as the print queue shows it; the backend keeps it next to the job.
+    QFile title(m_jobs.filePath(QFileInfo(pdf).completeBaseName() + QStringLiteral(".title")));
+    QVERIFY(title.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(title.readAll()), QStringLiteral("Examens préopératifs"));
     const QList<printedpage::Word> words = printedpage::words(sent);
     QVERIFY(!words.isEmpty());
     QVERIFY2(qAbs(words.first().xMin - 2.0 * pointsPerCm) < 1.0, qPrintable(QString::number(words.first().xMin)));
