@@ -18,6 +18,7 @@
 #include "windows/frmasauitgebreid.h"
 #include "windows/frmheelkundeinfo.h"
 #include "windows/frmheelkundeuitgebreid.h"
+#include "windows/referencepopup.h"
 #include "support/pagedriver.h"
 #include "support/recordingplatform.h"
 
@@ -143,8 +144,13 @@ void TstCaptions::initTestCase()
     else
         QVERIFY2(QFontInfo(msSansSerif(9.75)).family() != QStringLiteral("Liberation Sans"),
                  qPrintable(faces));
-    if (faces == QStringLiteral("dejavu-only"))
+    if (faces == QStringLiteral("dejavu-only")) {
         QCOMPARE(QFontInfo(msSansSerif(9.75)).family(), QStringLiteral("DejaVu Sans"));
+        // The condensed captions take DejaVu's condensed cut, not its normal one.
+        const QString woord = QStringLiteral("cardiopathie");
+        QVERIFY(QFontMetrics(franklinGothicMedium(9.75)).horizontalAdvance(woord)
+                < QFontMetrics(msSansSerif(9.75)).horizontalAdvance(woord));
+    }
     if (faces == QStringLiteral("narrow-only")) {
         // Narrower than Liberation Sans, which sets "cardiopathie" at 9.75 points in
         // 71 pixels.
@@ -200,6 +206,17 @@ void TstCaptions::captionsFit()
         gemeten += control->property("text").toString().isEmpty() ? 0 : 1;
     }
     QVERIFY(gemeten >= 2);
+    // A popup's grid keeps one look: where its texts are condensed, every cell is, alike.
+    if (qobject_cast<ReferencePopup *>(window)) {
+        const auto cellen = window->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+        for (const QLabel *cel : cellen)
+            QVERIFY2(cel->font().stretch() == cellen.first()->font().stretch(),
+                     qPrintable(QStringLiteral("%1 at %2, %3 at %4")
+                                    .arg(cel->objectName())
+                                    .arg(cel->font().stretch())
+                                    .arg(cellen.first()->objectName())
+                                    .arg(cellen.first()->font().stretch())));
+    }
 }
 
 QTEST_MAIN(TstCaptions)
