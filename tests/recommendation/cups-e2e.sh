@@ -4,7 +4,7 @@
 # the test program, in one state of the scheduler and its queue. Each state has a scheduler
 # of its own, so that the states run side by side.
 #   cups-e2e.sh TEST_PROGRAM STATE
-# STATE: one-job, stopped, ending, paused, refused-document, refused-job, no-default,
+# STATE: one-job, user-paper, stopped, ending, paused, refused-document, refused-job, no-default,
 # no-scheduler.
 # Exit 77 (skipped) only when cupsd is not installed at all.
 set -euo pipefail
@@ -22,6 +22,11 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 case $state in
 one-job) # one click, one job of one page at 2 cm / 2 cm
     "$program" printsOneJob ;;
+user-paper) # the user's own paper for the queue (lpoptions), in a home of the test's own
+    export HOME=$work/home
+    mkdir -p "$HOME"
+    lpoptions -p pdf -o media=na_letter_8.5x11in
+    "$program" printsOnTheUsersPaper ;;
 stopped) # a print server that hangs: the test stops and resumes the scheduler itself
     "$program" stoppedSchedulerLeavesWindowsAnswering ;;
 ending)

@@ -105,6 +105,7 @@ private Q_SLOTS:
 
     void printsOneJob();
     void printsOneJobQuietly();
+    void printsOnTheUsersPaper();
     void stoppedSchedulerLeavesWindowsAnswering();
     void endingWithJobPendingIsPrompt();
     void pausedQueueHoldsTheJob();
@@ -259,6 +260,21 @@ void TstPrintingCups::printsOneJobQuietly()
     QTest::mouseClick(result.CmdPrint, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(printQueue(result).pendingJobs(), 0, jobTimeLimitMs);
     QVERIFY(m_platform.messages.isEmpty());
+}
+
+// The user has chosen Letter for the queue (lpoptions), whose own default is A4: the page
+// sent is Letter.
+void TstPrintingCups::printsOnTheUsersPaper()
+{
+    FrmOnderzoeken &result = showTenLineResult();
+    QTRY_COMPARE(QApplication::activeWindow(), &result);
+    QTest::mouseClick(result.CmdPrint, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(printQueue(result).pendingJobs(), 0, jobTimeLimitMs);
+    QVERIFY(m_platform.messages.isEmpty());
+    const QDir spool(qEnvironmentVariable("PRINT_TEST_SPOOL"));
+    QTRY_COMPARE_WITH_TIMEOUT(spool.entryList({QStringLiteral("d*")}, QDir::Files).size(), 1, 5000);
+    const QString sent = spool.filePath(spool.entryList({QStringLiteral("d*")}, QDir::Files).first());
+    QCOMPARE(printedpage::pageSize(sent).toSize(), QPageSize(QPageSize::Letter).sizePoints());
 }
 
 // A print server that hangs (its scheduler stopped): the windows answer at once all along,
