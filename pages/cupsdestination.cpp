@@ -43,28 +43,43 @@ http_t *connectWithin(const CupsDestination::Bounds &bounds)
     return http;
 }
 
-// The name of the destination's default paper: the user's choice for it (lpoptions), else
-// the printer's default. cupsGetDestMediaDefault is not used: it reads only the first and
-// otherwise takes US Letter, whatever the printer has.
-const char *defaultMediaName(http_t *http, cups_dest_t *dest, cups_dinfo_t *info)
+// The size that the paper `name` has at this destination, in hundredths of millimetres. A
+// name that the printer does not list is read as a standard one (PWG, legacy or PPD name),
+// since lpoptions keeps the name as the user typed it ("Letter", "A4").
+bool mediaSize(http_t *http, cups_dest_t *dest, cups_dinfo_t *info, const char *name, cups_size_t &size)
 {
-    if (const char *chosen = cupsGetOption("media", dest->num_options, dest->options))
-        return chosen;
-    ipp_attribute_t *printerDefault = cupsFindDestDefault(http, dest, info, "media");
-    return printerDefault ? ippGetString(printerDefault, 0, nullptr) : nullptr;
+    if (!name)
+        return false;
+    if (cupsGetDestMediaByName(http, dest, info, name, CUPS_MEDIA_FLAGS_DEFAULT, &size) != 0)
+        return size.width > 0 && size.length > 0;
+    const pwg_media_t *standard = pwgMediaForPWG(name);
+    if (!standard)
+        standard = pwgMediaForLegacy(name);
+    if (!standard)
+        standard = pwgMediaForPPD(name);
+    if (!standard || standard->width <= 0 || standard->length <= 0)
+        return false;
+    size.width = standard->width;
+    size.length = standard->length;
+    return true;
 }
 
-// The default paper of the destination; an invalid size when the server does not say.
+// The default paper of the destination: the user's choice for it (lpoptions), else the
+// printer's default; an invalid size when neither can be read. cupsGetDestMediaDefault is not
+// used: it reads only the first and otherwise takes US Letter, whatever the printer has.
 QPageSize defaultPaper(http_t *http, cups_dest_t *dest)
 {
     cups_dinfo_t *info = cupsCopyDestInfo(http, dest);
     if (!info)
         return {};
-    const char *media = defaultMediaName(http, dest, info);
     cups_size_t size{};
-    const bool known = media && cupsGetDestMediaByName(http, dest, info, media, CUPS_MEDIA_FLAGS_DEFAULT, &size) != 0;
+    bool known = mediaSize(http, dest, info, cupsGetOption("media", dest->num_options, dest->options), size);
+    if (!known) {
+        ipp_attribute_t *printerDefault = cupsFindDestDefault(http, dest, info, "media");
+        known = printerDefault && mediaSize(http, dest, info, ippGetString(printerDefault, 0, nullptr), size);
+    }
     cupsFreeDestInfo(info);
-    if (!known || size.width <= 0 || size.length <= 0)
+    if (!known)
         return {};
     // CUPS gives hundredths of millimetres; a size within a rounding of a standard one is it.
     return QPageSize(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter, QString(),

@@ -4,7 +4,7 @@
 # the test program, in one state of the scheduler and its queue. Each state has a scheduler
 # of its own, so that the states run side by side.
 #   cups-e2e.sh TEST_PROGRAM STATE
-# STATE: one-job, user-paper, stopped, ending, paused, refused-document, refused-job, no-default,
+# STATE: one-job, user-paper, user-paper-by-name, stopped, ending, paused, refused-document, refused-job, no-default,
 # no-scheduler.
 # Exit 77 (skipped) only when cupsd is not installed at all.
 set -euo pipefail
@@ -26,6 +26,11 @@ user-paper) # the user's own paper for the queue (lpoptions), in a home of the t
     export HOME=$work/home
     mkdir -p "$HOME"
     lpoptions -p pdf -o media=na_letter_8.5x11in
+    "$program" printsOnTheUsersPaper ;;
+user-paper-by-name) # the same paper by the name a user types, which the queue does not list
+    export HOME=$work/home
+    mkdir -p "$HOME"
+    lpoptions -p pdf -o media=Letter
     "$program" printsOnTheUsersPaper ;;
 stopped) # a print server that hangs: the test stops and resumes the scheduler itself
     "$program" stoppedSchedulerLeavesWindowsAnswering ;;
