@@ -24,6 +24,7 @@ packages=(
     qt6-base-dev libgl-dev qt6-svg-dev     # Qt Widgets, print support, SVG pictures
     fontconfig                             # fc-cache, to refresh the font cache after installing
     fonts-liberation fonts-dejavu-core     # the nearest faces to the program's fonts
+    fonts-dejavu-extra                     # DejaVu's condensed cut, for the DejaVu-only caption test
     qt6-translations-l10n                  # Qt's own texts in French (qtbase_fr)
     poppler-utils                          # pdftotext / pdftoppm, for the print tests
     cups cups-client cups-bsd printer-driver-cups-pdf   # a private scheduler in the print test
