@@ -1,7 +1,7 @@
 #include "app/accessibility.h"
 
-#include "windows/frmcalc.h"
 #include "kit/pageframe.h"
+#include "windows/frmcalc.h"
 #include "windows/referencepopup.h"
 
 #include <QAccessibleWidget>

@@ -1,9 +1,9 @@
-#include "app/look.h"
 #include "app/accessibility.h"
 #include "app/identity.h"
-#include "kit/platform.h"
+#include "app/look.h"
 #include "app/platformchoice.h"
 #include "app/vertaling.h"
+#include "kit/platform.h"
 #include "pages/frmleeftijd.h"
 #include "pages/registry.h"
 

@@ -4,11 +4,11 @@
 //   build/benchmarks/bench_examens [--benchmark_filter=REGEX]
 #include "app/look.h"
 #include "benchmarks/walk.h"
-#include "core/bmicomputation.h"
-#include "core/answers.h"
-#include "pages/registry.h"
 #include "core/adviesasa1.h"
 #include "core/adviesasa23.h"
+#include "core/answers.h"
+#include "core/bmicomputation.h"
+#include "pages/registry.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,15 +71,15 @@ std::vector<Asa23Answers> sampleAsa23Sets(std::size_t count)
         set.obees.obees = code(highestJaNee);
         set.anesthesie.anesthesie = code(highestAnesthesie);
         ComorbiditeitAntwoorden &c = set.comorbiditeit;
-        for (bool *field : {&c.hypertensie, &c.hartlijden, &c.revascularisatie, &c.hartfalen,
-                            &c.tia_cva, &c.diabetes, &c.insulinedependent, &c.nierlijden,
-                            &c.creat_2, &c.longlijden, &c.matig, &c.ernstig, &c.anemie,
-                            &c.leverziekte})
+        for (bool *field :
+             {&c.hypertensie, &c.hartlijden, &c.revascularisatie, &c.hartfalen, &c.tia_cva,
+              &c.diabetes, &c.insulinedependent, &c.nierlijden, &c.creat_2, &c.longlijden, &c.matig,
+              &c.ernstig, &c.anemie, &c.leverziekte})
             *field = flag();
         GeneesmiddelenAntwoorden &g = set.geneesmiddelen;
-        for (bool *field : {&g.diuretica, &g.laxativa, &g.anticoagulantia, &g.digitalis,
-                            &g.corticoiden, &g.anti_aritmica, &g.antidepressiva,
-                            &g.neuroleptica, &g.anthracyclines})
+        for (bool *field :
+             {&g.diuretica, &g.laxativa, &g.anticoagulantia, &g.digitalis, &g.corticoiden,
+              &g.anti_aritmica, &g.antidepressiva, &g.neuroleptica, &g.anthracyclines})
             *field = flag();
     }
     return sets;
@@ -91,7 +91,8 @@ void BM_AdviesAsa1(benchmark::State &state)
     for (auto _ : state) {
         static_cast<void>(_);
         for (const Asa1Antwoorden &set : sets)
-            benchmark::DoNotOptimize(adviesAsa1(set.leeftijd, set.heelkunde, set.obees, set.anemie));
+            benchmark::DoNotOptimize(
+                adviesAsa1(set.leeftijd, set.heelkunde, set.obees, set.anemie));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(sets.size()));
 }
@@ -117,10 +118,17 @@ struct BmiInvoer {
 
 // What users type, right and wrong, with either decimal mark.
 constexpr BmiInvoer bmiInvoer[] = {
-    {"70", "1.75", U'.'},       {"70,5", "1,75", U','},     {"123.456", "1.8", U'.'},
-    {"", "1.75", U'.'},         {"70", "", U'.'},           {"septante", "1.75", U'.'},
-    {"70", "0", U'.'},          {"-70", "1.75", U'.'},      {" 70 ", " 1.75 ", U'.'},
-    {"0.0000001", "99999", U'.'}, {"79228162514264337593543950335", "0.1", U'.'},
+    {"70", "1.75", U'.'},
+    {"70,5", "1,75", U','},
+    {"123.456", "1.8", U'.'},
+    {"", "1.75", U'.'},
+    {"70", "", U'.'},
+    {"septante", "1.75", U'.'},
+    {"70", "0", U'.'},
+    {"-70", "1.75", U'.'},
+    {" 70 ", " 1.75 ", U'.'},
+    {"0.0000001", "99999", U'.'},
+    {"79228162514264337593543950335", "0.1", U'.'},
 };
 
 void BM_ComputeBmi(benchmark::State &state)
@@ -148,8 +156,7 @@ BENCHMARK(BM_CreateEveryPage)->Unit(benchmark::kMillisecond);
 
 // One iteration: pages 1 to the result page, then "DEBUT". The pages exist before the clock
 // starts, as they do after a user's first patient.
-template <bool (*walk)(Registry &, const WalkExtras &)>
-void BM_Walk(benchmark::State &state)
+template <bool (*walk)(Registry &, const WalkExtras &)> void BM_Walk(benchmark::State &state)
 {
     SilentPlatform platform;
     Registry pages(platform);
@@ -195,10 +202,10 @@ double percentile(std::vector<double> values, double fraction)
 
 // A clinic's day: 100 passes, each two patients, one on each path, each with both reference
 // popups, their detailed windows and the calculator opened and put away. One iteration,
-// from the first page: the first pass builds every page. The counters are the peak memory after the first
-// pass and after each tenth, and its ratio to the first pass; and the time from each Next
-// to the next page painted. On an X display (QT_QPA_PLATFORM=xcb) they are what a user's
-// desktop sees; offscreen they leave out the display's buffers.
+// from the first page: the first pass builds every page. The counters are the peak memory after the
+// first pass and after each tenth, and its ratio to the first pass; and the time from each Next to
+// the next page painted. On an X display (QT_QPA_PLATFORM=xcb) they are what a user's desktop sees;
+// offscreen they leave out the display's buffers.
 void BM_DayOfPatients(benchmark::State &state)
 {
     constexpr int passes = 100;
@@ -211,7 +218,7 @@ void BM_DayOfPatients(benchmark::State &state)
         double firstPass = 0;
         for (int pass = 1; pass <= passes; ++pass) {
             const bool walked = walkAsa1(pages, extras) && startAgain(pages)
-                                && walkAsa23(pages, extras) && startAgain(pages);
+                && walkAsa23(pages, extras) && startAgain(pages);
             if (!walked) {
                 state.SkipWithError("a pass did not reach the result page");
                 return;

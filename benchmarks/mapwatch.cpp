@@ -95,8 +95,8 @@ public:
             }
             if (waitpid(child, nullptr, WNOHANG) == child)
                 return Outcome::Ended;
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - Clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             if (left.count() <= 0)
                 return Outcome::TimedOut;
             pollfd watch{fd, POLLIN, 0};

@@ -1,6 +1,5 @@
 #include "benchmarks/walk.h"
 
-#include "windows/frmcalc.h"
 #include "pages/frmanemie.h"
 #include "pages/frmanesthesie.h"
 #include "pages/frmasa.h"
@@ -9,10 +8,11 @@
 #include "pages/frmheelkunde.h"
 #include "pages/frmleeftijd.h"
 #include "pages/frmobees.h"
-#include "pages/registry.h"
 #include "pages/frmonderzoeken.h"
+#include "pages/registry.h"
 #include "windows/frmasainfo.h"
 #include "windows/frmasauitgebreid.h"
+#include "windows/frmcalc.h"
 #include "windows/frmheelkundeinfo.h"
 #include "windows/frmheelkundeuitgebreid.h"
 

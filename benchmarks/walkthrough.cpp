@@ -16,8 +16,8 @@ int main(int argc, char *argv[])
 
     SilentPlatform platform;
     Registry pages(platform);
-    const bool walked = walkAsa1(pages) && startAgain(pages) && walkAsa23(pages)
-                        && startAgain(pages);
+    const bool walked =
+        walkAsa1(pages) && startAgain(pages) && walkAsa23(pages) && startAgain(pages);
     const bool clean = platform.messages == 0 && platform.ends == 0;
     std::fprintf(stderr, "walk of both paths: %s\n", walked && clean ? "ok" : "FAILED");
     return walked && clean ? 0 : 1;

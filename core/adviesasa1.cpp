@@ -9,7 +9,8 @@ std::string adviesAsa1(const LeeftijdAntwoord &leeftijd, const HeelkundeAntwoord
     ResultText tekst;
     if (leeftijd.leeftijd == codes::leeftijd51_60)
         tekst.append("- faire  un ECG");
-    else if (leeftijd.leeftijd == codes::leeftijd61_70 || leeftijd.leeftijd == codes::leeftijdBoven70)
+    else if (leeftijd.leeftijd == codes::leeftijd61_70
+             || leeftijd.leeftijd == codes::leeftijdBoven70)
         tekst.append("- faire une fonction rénale, K+ et ECG");
     if (obees.obees == codes::oui)
         tekst.append("- faire une glycémie");

@@ -55,8 +55,7 @@ struct Regel {
 };
 
 // Cardiac risk factors, each counting once: 0 to 6.
-std::int16_t risicofactoren(const LeeftijdAntwoord &leeftijd,
-                            const ComorbiditeitAntwoorden &c)
+std::int16_t risicofactoren(const LeeftijdAntwoord &leeftijd, const ComorbiditeitAntwoorden &c)
 {
     const bool feiten[] = {
         leeftijd.leeftijd == codes::leeftijdBoven70,
@@ -84,8 +83,7 @@ std::string adviesAsa23(const Asa23Answers &answers)
     const bool majeur = h == codes::majeure;
     const std::int16_t risico = risicofactoren(answers.leeftijd, c);
     const bool ernstigLonglijden = c.longlijden && !c.matig && c.ernstig;
-    const bool nierHemostase =
-        a == codes::locoregionale || a == codes::nonConnue
+    const bool nierHemostase = a == codes::locoregionale || a == codes::nonConnue
         || (answers.asa.asa == codes::asa3 && (h == codes::intermediaire || majeur));
 
     // Rules only ever set items, so their order does not matter; a rule whose items

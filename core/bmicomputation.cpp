@@ -85,8 +85,7 @@ std::string withMark(std::string_view text, char mark)
     return copy;
 }
 
-std::optional<std::string> quotientText(std::string_view weight, std::string_view height,
-                                        char mark)
+std::optional<std::string> quotientText(std::string_view weight, std::string_view height, char mark)
 {
     const auto w = Decimal::fromText(withMark(weight, mark), mark);
     const auto h = Decimal::fromText(withMark(height, mark), mark);
@@ -143,8 +142,7 @@ BmiBox failureFocus(BmiFailure failure)
     return BmiBox::Gewicht;
 }
 
-BmiOutcome computeBmi(std::string_view weight, std::string_view height,
-                      char32_t decimalSeparator)
+BmiOutcome computeBmi(std::string_view weight, std::string_view height, char32_t decimalSeparator)
 {
     constexpr BoxChecks weightChecks{BmiFailure::WeightEmpty, BmiFailure::WeightNotNumeric,
                                      BmiFailure::WeightZero, BmiFailure::WeightNegative};

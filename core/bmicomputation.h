@@ -45,5 +45,4 @@ constexpr std::size_t bmiResultLength = 5; // the result box holds five characte
 // `weight` and `height` are the boxes' texts in UTF-8; `decimalSeparator` is the locale's.
 // A text is numeric when it is: blanks (spaces, tabs), an optional sign, digits with at most
 // one decimal mark, "." or ",", at least one digit, blanks. No grouping, no exponent.
-BmiOutcome computeBmi(std::string_view weight, std::string_view height,
-                      char32_t decimalSeparator);
+BmiOutcome computeBmi(std::string_view weight, std::string_view height, char32_t decimalSeparator);

@@ -73,8 +73,8 @@ Wide multiplyWide(Mantissa a, Mantissa b)
 
 // What lies below the last kept digit of a value that is being rounded.
 struct CutOff {
-    int firstDigit = 0;  // the first digit cut off
-    bool below = false;  // any non-zero digit after it
+    int firstDigit = 0; // the first digit cut off
+    bool below = false; // any non-zero digit after it
 };
 
 bool roundsUp(const CutOff &cut, bool lastKeptIsOdd)
@@ -147,8 +147,8 @@ std::optional<Decimal> Decimal::fromText(std::string_view text, char decimalMark
             cut.below = cut.below || digit != 0;
             continue;
         }
-        const bool roomForDigit = mantissa <= (maxMantissa - digit) / 10
-                                  && (!inFraction || scale < maxScale);
+        const bool roomForDigit =
+            mantissa <= (maxMantissa - digit) / 10 && (!inFraction || scale < maxScale);
         if (roomForDigit) {
             mantissa = mantissa * 10 + digit;
             if (inFraction)
@@ -184,8 +184,8 @@ std::string Decimal::toText(char decimalMark) const
 
 std::optional<Decimal> multiply(const Decimal &a, const Decimal &b)
 {
-    return roundIntoRange(multiplyWide(a.m_mantissa, b.m_mantissa), a.m_scale + b.m_scale,
-                          CutOff{}, a.m_negative != b.m_negative);
+    return roundIntoRange(multiplyWide(a.m_mantissa, b.m_mantissa), a.m_scale + b.m_scale, CutOff{},
+                          a.m_negative != b.m_negative);
 }
 
 std::optional<Decimal> divide(const Decimal &dividend, const Decimal &divisor)

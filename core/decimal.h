@@ -41,7 +41,9 @@ public:
 
 private:
     constexpr Decimal(Mantissa mantissa, int scale, bool negative)
-        : m_mantissa(mantissa), m_scale(scale), m_negative(negative && mantissa != 0)
+        : m_mantissa(mantissa)
+        , m_scale(scale)
+        , m_negative(negative && mantissa != 0)
     {
     }
 

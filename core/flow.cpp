@@ -22,7 +22,7 @@ Decision nextFromHeelkunde(Code heelkunde)
         return Prompt{"Sélectionnez une chirurgie"};
     if (heelkunde == codes::cardiothoracique)
         return Refusal{"chirurgie cardiothoracique",
-                         "Ce programme n'est pas utilisable pour cette chirurgie."};
+                       "Ce programme n'est pas utilisable pour cette chirurgie."};
     return Pagina::Asa;
 }
 
@@ -46,7 +46,8 @@ Decision nextFromObees(Code obees, Code asa)
 Decision nextFromAnemie(Code anemie)
 {
     if (anemie == 0)
-        return Prompt{"Sélectionnez si le patient a un antécédent d'anémie ou une perte de sang récente"};
+        return Prompt{
+            "Sélectionnez si le patient a un antécédent d'anémie ou une perte de sang récente"};
     return Pagina::Onderzoeken;
 }
 
@@ -60,15 +61,23 @@ Decision nextFromAnesthesie(Code anesthesie)
 std::optional<Pagina> previousPage(Pagina page)
 {
     switch (page) {
-    case Pagina::Leeftijd: return std::nullopt;
-    case Pagina::Heelkunde: return Pagina::Leeftijd;
-    case Pagina::Asa: return Pagina::Heelkunde;
-    case Pagina::Obees: return Pagina::Asa;
+    case Pagina::Leeftijd:
+        return std::nullopt;
+    case Pagina::Heelkunde:
+        return Pagina::Leeftijd;
+    case Pagina::Asa:
+        return Pagina::Heelkunde;
+    case Pagina::Obees:
+        return Pagina::Asa;
     case Pagina::Anemie: // both paths branch after the obesity page
-    case Pagina::Comorbiditeit: return Pagina::Obees;
-    case Pagina::Geneesmiddelen: return Pagina::Comorbiditeit;
-    case Pagina::Anesthesie: return Pagina::Geneesmiddelen;
-    case Pagina::Onderzoeken: return std::nullopt;
+    case Pagina::Comorbiditeit:
+        return Pagina::Obees;
+    case Pagina::Geneesmiddelen:
+        return Pagina::Comorbiditeit;
+    case Pagina::Anesthesie:
+        return Pagina::Geneesmiddelen;
+    case Pagina::Onderzoeken:
+        return std::nullopt;
     }
     return std::nullopt;
 }

@@ -62,17 +62,17 @@ std::optional<Bijschrift> bijschriftVan(const QWidget &control)
         // Check boxes and option buttons wrap their captions within their width.
         if (qobject_cast<const QCheckBox *>(knop) || qobject_cast<const QRadioButton *>(knop)) {
             const QStyle::SubElement inhoud = qobject_cast<const QCheckBox *>(knop)
-                                                  ? QStyle::SE_CheckBoxContents
-                                                  : QStyle::SE_RadioButtonContents;
+                ? QStyle::SE_CheckBoxContents
+                : QStyle::SE_RadioButtonContents;
             return Bijschrift{knop->style()->subElementRect(inhoud, &option, knop),
                               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap
                                   | Qt::TextShowMnemonic,
                               knop->text()};
         }
         if (qobject_cast<const QPushButton *>(knop))
-            return Bijschrift{knop->style()->subElementRect(QStyle::SE_PushButtonContents,
-                                                            &option, knop),
-                              Qt::AlignCenter | Qt::TextShowMnemonic, knop->text()};
+            return Bijschrift{
+                knop->style()->subElementRect(QStyle::SE_PushButtonContents, &option, knop),
+                Qt::AlignCenter | Qt::TextShowMnemonic, knop->text()};
         return std::nullopt;
     }
     if (const auto *label = qobject_cast<const QLabel *>(&control)) {
@@ -107,13 +107,12 @@ bool past(const Bijschrift &bijschrift, const QFont &font)
     // line's leading, not the letters.
     const bool eenRegel =
         ruimte.height() <= QFontMetrics(font)
-                               .boundingRect(bijschrift.vak,
-                                             bijschrift.vlaggen & ~Qt::TextWordWrap,
+                               .boundingRect(bijschrift.vak, bijschrift.vlaggen & ~Qt::TextWordWrap,
                                              bijschrift.tekst)
                                .height();
     return ruimte.width() <= bijschrift.vak.width()
-           && (eenRegel || ruimte.height() <= bijschrift.vak.height())
-           && ruimte.height() <= minsteHoogte;
+        && (eenRegel || ruimte.height() <= bijschrift.vak.height())
+        && ruimte.height() <= minsteHoogte;
 }
 } // namespace
 

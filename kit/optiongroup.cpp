@@ -35,14 +35,17 @@ protected:
 
         option.text = caption;
         const QRect textRect = this->style()->subElementRect(
-            isCheckBox ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, this);
-        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+            isCheckBox ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option,
+            this);
+        const int flags =
+            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
         painter.drawItemText(textRect, flags, option.palette, this->isEnabled(), caption,
                              QPalette::WindowText);
         if (this->hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
-            focus.rect = painter.boundingRect(textRect, flags, caption).adjusted(-1, 0, 1, 0) & this->rect();
+            focus.rect =
+                painter.boundingRect(textRect, flags, caption).adjusted(-1, 0, 1, 0) & this->rect();
             painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
         }
     }

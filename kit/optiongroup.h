@@ -11,13 +11,14 @@ class QCheckBox;
 class QWidget;
 
 struct ControlRow {
-    const char *caption; // UTF-8
+    const char *caption;          // UTF-8
     int left, top, width, height; // twips, relative to the container
 };
 
 // One exclusive group of option buttons in `container`, the button of row i having the id
 // i; object names are `name(i)`.
-QButtonGroup *optionGroup(QWidget *container, const QString &name, std::span<const ControlRow> rows);
+QButtonGroup *optionGroup(QWidget *container, const QString &name,
+                          std::span<const ControlRow> rows);
 
 // Runs `chosen` with the button's id whenever a button of `group` becomes checked, however
 // that came about: a click, a key, the program, or an assistive technology's toggle, which

@@ -83,11 +83,12 @@ protected:
         // As Fusion: the frame starts below the title, 3 pixels under its line.
         constexpr int fusionTopMargin = 3;
         const int titleHeight = title().isEmpty() && !isCheckable()
-                                    ? 0
-                                    : std::max(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight),
-                                               option.fontMetrics.height());
+            ? 0
+            : std::max(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight),
+                       option.fontMetrics.height());
         const QRect frame =
-            style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this)
+            style()
+                ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this)
                 .adjusted(0, titleHeight + fusionTopMargin, 0, 0);
         drawFrame(painter, frame);
         option.subControls &= ~QStyle::SC_GroupBoxFrame;
@@ -150,11 +151,10 @@ PageFrame::PageFrame(PageSet &pages, Pagina page, const QString &frameCaption,
         QWidget::setTabOrder(CmdVolgende, CmdVorige);
     }
 
-    connect(&m_pages.activation(), &ActivationTracker::activated, this,
-            [this](QWidget *window) {
-                if (window == this)
-                    activated();
-            });
+    connect(&m_pages.activation(), &ActivationTracker::activated, this, [this](QWidget *window) {
+        if (window == this)
+            activated();
+    });
 }
 
 void PageFrame::showPage()
@@ -189,9 +189,8 @@ void PageFrame::applyWindowState()
 {
     const bool maximaal = m_pages.maximaal();
     const Qt::WindowStates state = windowState();
-    const Qt::WindowStates wanted = maximaal
-                                        ? (state & ~Qt::WindowMinimized) | Qt::WindowMaximized
-                                        : state & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    const Qt::WindowStates wanted = maximaal ? (state & ~Qt::WindowMinimized) | Qt::WindowMaximized
+                                             : state & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     if (wanted != state)
         setWindowState(wanted);
 }

@@ -89,8 +89,8 @@ void placeWithin(QWidget &window, const QRect &available)
     // it, so that what it shows starts where the user can read it.
     QRect plaats(QPoint(), window.size());
     plaats.moveCenter(available.center());
-    plaats.moveTopLeft(QPoint(std::max(plaats.left(), ruimte.left()),
-                              std::max(plaats.top(), ruimte.top())));
+    plaats.moveTopLeft(
+        QPoint(std::max(plaats.left(), ruimte.left()), std::max(plaats.top(), ruimte.top())));
     window.setGeometry(plaats);
 }
 

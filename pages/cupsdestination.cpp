@@ -36,17 +36,21 @@ http_t *connectWithin(const CupsDestination::Bounds &bounds)
         bounds.deadline - CupsDestination::Clock::now());
     if (bounds.expired() || left <= 0ms)
         return nullptr;
-    const int msec = static_cast<int>(std::min<std::chrono::milliseconds>(left, longestConnect).count());
-    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, msec, nullptr);
+    const int msec =
+        static_cast<int>(std::min<std::chrono::milliseconds>(left, longestConnect).count());
+    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                msec, nullptr);
     if (http)
-        httpSetTimeout(http, sliceSeconds, keepWaiting, const_cast<CupsDestination::Bounds *>(&bounds));
+        httpSetTimeout(http, sliceSeconds, keepWaiting,
+                       const_cast<CupsDestination::Bounds *>(&bounds));
     return http;
 }
 
 // The size that the paper `name` has at this destination, in hundredths of millimetres. A
 // name that the printer does not list is read as a standard one (PWG, legacy or PPD name),
 // since lpoptions keeps the name as the user typed it ("Letter", "A4").
-bool mediaSize(http_t *http, cups_dest_t *dest, cups_dinfo_t *info, const char *name, cups_size_t &size)
+bool mediaSize(http_t *http, cups_dest_t *dest, cups_dinfo_t *info, const char *name,
+               cups_size_t &size)
 {
     if (!name)
         return false;
@@ -73,17 +77,19 @@ QPageSize defaultPaper(http_t *http, cups_dest_t *dest)
     if (!info)
         return {};
     cups_size_t size{};
-    bool known = mediaSize(http, dest, info, cupsGetOption("media", dest->num_options, dest->options), size);
+    bool known =
+        mediaSize(http, dest, info, cupsGetOption("media", dest->num_options, dest->options), size);
     if (!known) {
         ipp_attribute_t *printerDefault = cupsFindDestDefault(http, dest, info, "media");
-        known = printerDefault && mediaSize(http, dest, info, ippGetString(printerDefault, 0, nullptr), size);
+        known = printerDefault
+            && mediaSize(http, dest, info, ippGetString(printerDefault, 0, nullptr), size);
     }
     cupsFreeDestInfo(info);
     if (!known)
         return {};
     // CUPS gives hundredths of millimetres; a size within a rounding of a standard one is it.
-    return QPageSize(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter, QString(),
-                     QPageSize::FuzzyMatch);
+    return QPageSize(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter,
+                     QString(), QPageSize::FuzzyMatch);
 }
 
 } // namespace
@@ -132,8 +138,10 @@ bool CupsDestination::submitPdf(const QByteArray &pdf, const char *title)
     const int jobId = cupsCreateJob(m_http, queue, title, 0, nullptr);
     if (jobId <= 0)
         return false;
-    const bool sent = cupsStartDocument(m_http, queue, jobId, title, CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE
-        && cupsWriteRequestData(m_http, pdf.constData(), static_cast<size_t>(pdf.size())) == HTTP_STATUS_CONTINUE
+    const bool sent =
+        cupsStartDocument(m_http, queue, jobId, title, CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE
+        && cupsWriteRequestData(m_http, pdf.constData(), static_cast<size_t>(pdf.size()))
+            == HTTP_STATUS_CONTINUE
         && cupsFinishDocument(m_http, queue) <= IPP_STATUS_OK_EVENTS_COMPLETE;
     if (!sent)
         cancelJob(jobId);

@@ -14,8 +14,8 @@ FrmAnemie::FrmAnemie(PageSet &pages)
                 QStringLiteral("Y a-t-il un antécédent d'anémie ou une perte de sang récente?"),
                 Arrows::NextAndPrevious)
 {
-    OptAnemie = codedOptionGroup(Frame1, QStringLiteral("OptAnemie"), opties, CodedGroup::Anemie,
-                                 anemie);
+    OptAnemie =
+        codedOptionGroup(Frame1, QStringLiteral("OptAnemie"), opties, CodedGroup::Anemie, anemie);
     setTabOrder({OptAnemie->button(0), OptAnemie->button(1)});
 }
 

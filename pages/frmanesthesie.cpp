@@ -11,8 +11,8 @@ static constexpr ControlRow opties[] = {
 };
 
 FrmAnesthesie::FrmAnesthesie(PageSet &pages)
-    : PageFrame(pages, Pagina::Anesthesie, QStringLiteral("Question 7"), QStringLiteral("Quelle anesthésie?"),
-                Arrows::NextAndPrevious)
+    : PageFrame(pages, Pagina::Anesthesie, QStringLiteral("Question 7"),
+                QStringLiteral("Quelle anesthésie?"), Arrows::NextAndPrevious)
 {
     OptAnesthesie = codedOptionGroup(Frame1, QStringLiteral("OptAnesthesie"), opties,
                                      CodedGroup::Anesthesie, anesthesie);

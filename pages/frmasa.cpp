@@ -1,8 +1,8 @@
 #include "pages/frmasa.h"
 
+#include "kit/optiongroup.h"
 #include "pages/infobutton.h"
 #include "pages/registry.h"
-#include "kit/optiongroup.h"
 #include "windows/frmasainfo.h"
 
 #include <QButtonGroup>
@@ -16,15 +16,15 @@ static constexpr ControlRow opties[] = {
 };
 
 FrmAsa::FrmAsa(PageSet &pages)
-    : PageFrame(pages, Pagina::Asa, QStringLiteral("Question 3"), QStringLiteral("Quelle classification ASA?"),
-                Arrows::NextAndPrevious)
+    : PageFrame(pages, Pagina::Asa, QStringLiteral("Question 3"),
+                QStringLiteral("Quelle classification ASA?"), Arrows::NextAndPrevious)
 {
     OptAsa = codedOptionGroup(Frame1, QStringLiteral("OptAsa"), opties, CodedGroup::Asa, asa);
     CmdInfo = infoButton(Frame1);
     CmdInfo->setAccessibleName(QStringLiteral("Aide : classes ASA"));
     connect(CmdInfo, &QPushButton::clicked, this, &FrmAsa::cmdInfoClicked);
-    setTabOrder({OptAsa->button(0), OptAsa->button(1), OptAsa->button(2), OptAsa->button(3),
-                 CmdInfo});
+    setTabOrder(
+        {OptAsa->button(0), OptAsa->button(1), OptAsa->button(2), OptAsa->button(3), CmdInfo});
 }
 
 Decision FrmAsa::decideNext()

@@ -22,25 +22,45 @@ struct Comorbiditeit {
 
 // In tab order: the left column top to bottom, then the right one.
 constexpr Comorbiditeit comorbiditeiten[] = {
-    {&FrmComorbiditeit::ChkHypertensie, &ComorbiditeitAntwoorden::hypertensie, "ChkHypertensie",
+    {&FrmComorbiditeit::ChkHypertensie,
+     &ComorbiditeitAntwoorden::hypertensie,
+     "ChkHypertensie",
      {"hypertension sévère", 600, 1215, 2175, 240}},
-    {&FrmComorbiditeit::ChkHartlijden, &ComorbiditeitAntwoorden::hartlijden, "ChkHartlijden",
+    {&FrmComorbiditeit::ChkHartlijden,
+     &ComorbiditeitAntwoorden::hartlijden,
+     "ChkHartlijden",
      {"cardiopathie ischémique", 600, 1715, 2535, 240}},
-    {&FrmComorbiditeit::ChkRevascularisatie, &ComorbiditeitAntwoorden::revascularisatie,
-     "ChkRevascularisatie", {"revascularisation", 850, 2065, 2040, 240}},
-    {&FrmComorbiditeit::ChkHartfalen, &ComorbiditeitAntwoorden::hartfalen, "ChkHartfalen",
+    {&FrmComorbiditeit::ChkRevascularisatie,
+     &ComorbiditeitAntwoorden::revascularisatie,
+     "ChkRevascularisatie",
+     {"revascularisation", 850, 2065, 2040, 240}},
+    {&FrmComorbiditeit::ChkHartfalen,
+     &ComorbiditeitAntwoorden::hartfalen,
+     "ChkHartfalen",
      {"décompensation cardiaque", 600, 2565, 2775, 255}},
-    {&FrmComorbiditeit::ChkTia_cva, &ComorbiditeitAntwoorden::tia_cva, "ChkTia_cva",
+    {&FrmComorbiditeit::ChkTia_cva,
+     &ComorbiditeitAntwoorden::tia_cva,
+     "ChkTia_cva",
      {"antécédent AIT/AVC", 600, 3065, 2895, 255}},
-    {&FrmComorbiditeit::ChkDiabetes, &ComorbiditeitAntwoorden::diabetes, "ChkDiabetes",
+    {&FrmComorbiditeit::ChkDiabetes,
+     &ComorbiditeitAntwoorden::diabetes,
+     "ChkDiabetes",
      {"diabète", 600, 3565, 1215, 240}},
-    {&FrmComorbiditeit::ChkNierlijden, &ComorbiditeitAntwoorden::nierlijden, "ChkNierlijden",
+    {&FrmComorbiditeit::ChkNierlijden,
+     &ComorbiditeitAntwoorden::nierlijden,
+     "ChkNierlijden",
      {"insuffisance rénale", 4035, 1215, 2175, 240}},
-    {&FrmComorbiditeit::ChkLonglijden, &ComorbiditeitAntwoorden::longlijden, "ChkLonglijden",
+    {&FrmComorbiditeit::ChkLonglijden,
+     &ComorbiditeitAntwoorden::longlijden,
+     "ChkLonglijden",
      {"insuffisance pulmonaire", 4035, 2615, 2655, 240}},
-    {&FrmComorbiditeit::ChkAnemie, &ComorbiditeitAntwoorden::anemie, "ChkAnemie",
+    {&FrmComorbiditeit::ChkAnemie,
+     &ComorbiditeitAntwoorden::anemie,
+     "ChkAnemie",
      {"antécédent d'anémie ou perte de sang récente", 4035, 3955, 3375, 480}},
-    {&FrmComorbiditeit::ChkLeverziekte, &ComorbiditeitAntwoorden::leverziekte, "ChkLeverziekte",
+    {&FrmComorbiditeit::ChkLeverziekte,
+     &ComorbiditeitAntwoorden::leverziekte,
+     "ChkLeverziekte",
      {"maladie hépatique ou éthylisme", 4035, 4695, 3255, 240}},
 };
 
@@ -69,8 +89,8 @@ QWidget *subFrame(QWidget *frame1, const QString &name, const QRect &geometry)
 } // namespace
 
 FrmComorbiditeit::FrmComorbiditeit(PageSet &pages)
-    : PageFrame(pages, Pagina::Comorbiditeit, QStringLiteral("Question 5"), QStringLiteral("Quelles comorbidités chez ce patient?"),
-                Arrows::NextAndPrevious)
+    : PageFrame(pages, Pagina::Comorbiditeit, QStringLiteral("Question 5"),
+                QStringLiteral("Quelles comorbidités chez ce patient?"), Arrows::NextAndPrevious)
 {
     std::vector<QWidget *> tabOrder{CmdVorige};
     for (const Comorbiditeit &comorbiditeit : comorbiditeiten) {
@@ -92,9 +112,8 @@ FrmComorbiditeit::FrmComorbiditeit(PageSet &pages)
         QCheckBox *const box = this->*comorbiditeit.box;
         if (box == ChkDiabetes || box == ChkNierlijden || box == ChkLonglijden)
             continue;
-        connect(box, &QCheckBox::toggled, this, [this, field = comorbiditeit.field](bool checked) {
-            this->*field = checked;
-        });
+        connect(box, &QCheckBox::toggled, this,
+                [this, field = comorbiditeit.field](bool checked) { this->*field = checked; });
     }
     using C = ComorbiditeitAntwoorden;
     koppel(ChkDiabetes, &C::diabetes, OptInsuline, {&C::insulinedependent});

@@ -17,26 +17,45 @@ struct Medicatie {
 
 // In tab order: the left column, then the right one.
 constexpr Medicatie medicaties[] = {
-    {&FrmGeneesmiddelen::ChkDiuretica, &GeneesmiddelenAntwoorden::diuretica, "ChkDiuretica",
+    {&FrmGeneesmiddelen::ChkDiuretica,
+     &GeneesmiddelenAntwoorden::diuretica,
+     "ChkDiuretica",
      {"diurétiques", 600, 1207, 1455, 240}},
-    {&FrmGeneesmiddelen::ChkLaxativa, &GeneesmiddelenAntwoorden::laxativa, "ChkLaxativa",
+    {&FrmGeneesmiddelen::ChkLaxativa,
+     &GeneesmiddelenAntwoorden::laxativa,
+     "ChkLaxativa",
      {"laxatifs", 600, 1837, 1335, 240}},
-    {&FrmGeneesmiddelen::ChkAnticoagulantia, &GeneesmiddelenAntwoorden::anticoagulantia,
-     "ChkAnticoagulantia", {"anticoagulants", 600, 2467, 2055, 240}},
-    {&FrmGeneesmiddelen::ChkDigitalis, &GeneesmiddelenAntwoorden::digitalis, "ChkDigitalis",
+    {&FrmGeneesmiddelen::ChkAnticoagulantia,
+     &GeneesmiddelenAntwoorden::anticoagulantia,
+     "ChkAnticoagulantia",
+     {"anticoagulants", 600, 2467, 2055, 240}},
+    {&FrmGeneesmiddelen::ChkDigitalis,
+     &GeneesmiddelenAntwoorden::digitalis,
+     "ChkDigitalis",
      {"digitale", 600, 3097, 1335, 240}},
-    {&FrmGeneesmiddelen::ChkCorticoiden, &GeneesmiddelenAntwoorden::corticoiden, "ChkCorticoiden",
+    {&FrmGeneesmiddelen::ChkCorticoiden,
+     &GeneesmiddelenAntwoorden::corticoiden,
+     "ChkCorticoiden",
      {"corticoïdes", 600, 3727, 1575, 240}},
-    {&FrmGeneesmiddelen::ChkAnti_aritmica, &GeneesmiddelenAntwoorden::anti_aritmica,
-     "ChkAnti_aritmica", {"anti-arythmiques", 4035, 1207, 1815, 240}},
-    {&FrmGeneesmiddelen::ChkAntidepressiva, &GeneesmiddelenAntwoorden::antidepressiva,
-     "ChkAntidepressiva", {"antidépresseurs tricycliques", 4035, 1837, 3015, 240}},
-    {&FrmGeneesmiddelen::ChkNeuroleptica, &GeneesmiddelenAntwoorden::neuroleptica,
-     "ChkNeuroleptica", {"neuroleptiques", 4035, 2467, 1935, 240}},
-    {&FrmGeneesmiddelen::ChkAnthracyclines, &GeneesmiddelenAntwoorden::anthracyclines,
+    {&FrmGeneesmiddelen::ChkAnti_aritmica,
+     &GeneesmiddelenAntwoorden::anti_aritmica,
+     "ChkAnti_aritmica",
+     {"anti-arythmiques", 4035, 1207, 1815, 240}},
+    {&FrmGeneesmiddelen::ChkAntidepressiva,
+     &GeneesmiddelenAntwoorden::antidepressiva,
+     "ChkAntidepressiva",
+     {"antidépresseurs tricycliques", 4035, 1837, 3015, 240}},
+    {&FrmGeneesmiddelen::ChkNeuroleptica,
+     &GeneesmiddelenAntwoorden::neuroleptica,
+     "ChkNeuroleptica",
+     {"neuroleptiques", 4035, 2467, 1935, 240}},
+    {&FrmGeneesmiddelen::ChkAnthracyclines,
+     &GeneesmiddelenAntwoorden::anthracyclines,
      "ChkAnthracyclines",
      {"antécédents de chimiothérapie (adriamycine, bléomycine)", 4035, 2977, 3735, 480}},
-    {&FrmGeneesmiddelen::ChkB_Blokkers, nullptr, "ChkB_Blokkers",
+    {&FrmGeneesmiddelen::ChkB_Blokkers,
+     nullptr,
+     "ChkB_Blokkers",
      {"beta-bloquants", 4035, 3750, 1815, 195}},
 };
 } // namespace
@@ -53,9 +72,8 @@ FrmGeneesmiddelen::FrmGeneesmiddelen(PageSet &pages)
         // Handling the toggle, not the click, so a change made by the program is handled
         // as a click would be.
         if (const auto field = medicatie.field) {
-            connect(box, &QCheckBox::toggled, this, [this, field](bool checked) {
-                this->*field = checked;
-            });
+            connect(box, &QCheckBox::toggled, this,
+                    [this, field](bool checked) { this->*field = checked; });
         }
         tabOrder.push_back(box);
     }

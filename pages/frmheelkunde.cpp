@@ -1,8 +1,8 @@
 #include "pages/frmheelkunde.h"
 
+#include "kit/optiongroup.h"
 #include "pages/infobutton.h"
 #include "pages/registry.h"
-#include "kit/optiongroup.h"
 #include "windows/frmheelkundeinfo.h"
 
 #include <QButtonGroup>
@@ -17,8 +17,8 @@ static constexpr ControlRow opties[] = {
 };
 
 FrmHeelkunde::FrmHeelkunde(PageSet &pages)
-    : PageFrame(pages, Pagina::Heelkunde, QStringLiteral("Question 2"), QStringLiteral("Quelle chirurgie?"),
-                Arrows::NextAndPrevious)
+    : PageFrame(pages, Pagina::Heelkunde, QStringLiteral("Question 2"),
+                QStringLiteral("Quelle chirurgie?"), Arrows::NextAndPrevious)
 {
     OptHeelkunde = codedOptionGroup(Frame1, QStringLiteral("OptHeelkunde"), opties,
                                     CodedGroup::Heelkunde, heelkunde);

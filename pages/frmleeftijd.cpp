@@ -5,15 +5,14 @@
 #include <QButtonGroup>
 
 static constexpr ControlRow opties[] = {
-    {"< 16", 600, 1080, 855, 495},
-    {"16 - 50", 600, 1710, 975, 495},
-    {"51 - 60", 600, 2340, 975, 495},
-    {"61 - 70", 600, 2970, 975, 495},
+    {"< 16", 600, 1080, 855, 495},    {"16 - 50", 600, 1710, 975, 495},
+    {"51 - 60", 600, 2340, 975, 495}, {"61 - 70", 600, 2970, 975, 495},
     {"> 70", 600, 3600, 855, 495},
 };
 
 FrmLeeftijd::FrmLeeftijd(PageSet &pages)
-    : PageFrame(pages, Pagina::Leeftijd, QStringLiteral("Question 1"), QStringLiteral("Age?"), Arrows::NextOnly)
+    : PageFrame(pages, Pagina::Leeftijd, QStringLiteral("Question 1"), QStringLiteral("Age?"),
+                Arrows::NextOnly)
 {
     OptLeeftijd = codedOptionGroup(Frame1, QStringLiteral("OptLeeftijd"), opties,
                                    CodedGroup::Leeftijd, leeftijd);

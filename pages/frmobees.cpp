@@ -1,10 +1,10 @@
 #include "pages/frmobees.h"
 
-#include "windows/frmcalc.h"
-#include "pages/frmasa.h"
 #include "kit/optiongroup.h"
-#include "pages/registry.h"
 #include "kit/twips.h"
+#include "pages/frmasa.h"
+#include "pages/registry.h"
+#include "windows/frmcalc.h"
 
 #include <QButtonGroup>
 #include <QPushButton>
@@ -15,12 +15,13 @@ static constexpr ControlRow opties[] = {
 };
 
 FrmObees::FrmObees(PageSet &pages)
-    : PageFrame(pages, Pagina::Obees, QStringLiteral("Question 4"), QStringLiteral("Le patient est-il obèse? (BMI > 30)"),
-                Arrows::NextAndPrevious)
+    : PageFrame(pages, Pagina::Obees, QStringLiteral("Question 4"),
+                QStringLiteral("Le patient est-il obèse? (BMI > 30)"), Arrows::NextAndPrevious)
 {
-    OptObees = codedOptionGroup(Frame1, QStringLiteral("OptObees"), opties, CodedGroup::Obees, obees);
-    CmdCalc = pictureButton(Frame1, Picture::Calculator, QSize(32, 22),
-                            twipsRect(3735, 1080, 615, 615));
+    OptObees =
+        codedOptionGroup(Frame1, QStringLiteral("OptObees"), opties, CodedGroup::Obees, obees);
+    CmdCalc =
+        pictureButton(Frame1, Picture::Calculator, QSize(32, 22), twipsRect(3735, 1080, 615, 615));
     CmdCalc->setObjectName(QStringLiteral("CmdCalc"));
     CmdCalc->setAccessibleName(QStringLiteral("Calculateur BMI"));
     connect(CmdCalc, &QPushButton::clicked, this, &FrmObees::cmdCalcClicked);

@@ -1,7 +1,11 @@
 #include "pages/frmonderzoeken.h"
 
-#include "kit/fonts.h"
+#include "core/adviesasa1.h"
+#include "core/adviesasa23.h"
 #include "core/codes.h"
+#include "kit/fonts.h"
+#include "kit/optiongroup.h"
+#include "kit/twips.h"
 #include "pages/frmanemie.h"
 #include "pages/frmanesthesie.h"
 #include "pages/frmasa.h"
@@ -10,12 +14,8 @@
 #include "pages/frmheelkunde.h"
 #include "pages/frmleeftijd.h"
 #include "pages/frmobees.h"
-#include "kit/optiongroup.h"
-#include "pages/registry.h"
-#include "kit/twips.h"
-#include "core/adviesasa1.h"
-#include "core/adviesasa23.h"
 #include "pages/printing.h"
+#include "pages/registry.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -30,7 +30,8 @@
 #include <utility>
 
 FrmOnderzoeken::FrmOnderzoeken(PageSet &pages)
-    : PageFrame(pages, Pagina::Onderzoeken, QString(), QStringLiteral("Management recommandé:"), Arrows::None)
+    : PageFrame(pages, Pagina::Onderzoeken, QString(), QStringLiteral("Management recommandé:"),
+                Arrows::None)
 {
     LblOnderzoeken = new QLabel(Frame1);
     LblOnderzoeken->setObjectName(QStringLiteral("LblOnderzoeken"));
@@ -51,8 +52,8 @@ FrmOnderzoeken::FrmOnderzoeken(PageSet &pages)
     connect(CmdStart, &QPushButton::clicked, this, &FrmOnderzoeken::cmdStartClicked);
 
     // On the page itself, over the frame, left of "DEBUT" and level with it.
-    CmdPrint = pictureButton(this, Picture::Printer, QSize(51, 38),
-                             twipsRect(5520, 5160, 855, 615));
+    CmdPrint =
+        pictureButton(this, Picture::Printer, QSize(51, 38), twipsRect(5520, 5160, 855, 615));
     CmdPrint->setObjectName(QStringLiteral("CmdPrint"));
     CmdPrint->setAccessibleName(QStringLiteral("Imprimer"));
     connect(CmdPrint, &QPushButton::clicked, this, &FrmOnderzoeken::cmdPrintClicked);
@@ -91,15 +92,16 @@ void FrmOnderzoeken::buildRecommendation()
 void FrmOnderzoeken::AdviesAsa1()
 {
     Registry &pages = registry();
-    showRecommendation(adviesAsa1(pages.leeftijd(), pages.heelkunde(), pages.obees(), pages.anemie()));
+    showRecommendation(
+        adviesAsa1(pages.leeftijd(), pages.heelkunde(), pages.obees(), pages.anemie()));
 }
 
 void FrmOnderzoeken::AdviesAsa23()
 {
     Registry &pages = registry();
-    showRecommendation(adviesAsa23({pages.leeftijd(), pages.heelkunde(), pages.asa(), pages.obees(),
-                                 pages.comorbiditeit(), pages.geneesmiddelen(),
-                                 pages.anesthesie()}));
+    showRecommendation(
+        adviesAsa23({pages.leeftijd(), pages.heelkunde(), pages.asa(), pages.obees(),
+                     pages.comorbiditeit(), pages.geneesmiddelen(), pages.anesthesie()}));
 }
 
 void FrmOnderzoeken::showRecommendation(const std::string &tekst)
@@ -164,7 +166,8 @@ void FrmOnderzoeken::WisAntwoorden()
     untick({geneesmiddelen.ChkAnthracyclines, geneesmiddelen.ChkAnti_aritmica,
             geneesmiddelen.ChkAnticoagulantia, geneesmiddelen.ChkAntidepressiva,
             geneesmiddelen.ChkCorticoiden, geneesmiddelen.ChkDigitalis, geneesmiddelen.ChkDiuretica,
-            geneesmiddelen.ChkLaxativa, geneesmiddelen.ChkNeuroleptica, geneesmiddelen.ChkB_Blokkers});
+            geneesmiddelen.ChkLaxativa, geneesmiddelen.ChkNeuroleptica,
+            geneesmiddelen.ChkB_Blokkers});
     static_cast<GeneesmiddelenAntwoorden &>(geneesmiddelen) = GeneesmiddelenAntwoorden{};
 
     wis(pages.anesthesie().OptAnesthesie, pages.anesthesie().anesthesie);

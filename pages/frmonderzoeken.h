@@ -43,7 +43,7 @@ private:
     void cmdPrintClicked();
 
     PrinterDevice *m_printer = nullptr;
-    QElapsedTimer m_shownSince;     // since the page was last shown
-    bool m_startTooSoon = false;      // "DEBUT" was pressed within a double click of that
+    QElapsedTimer m_shownSince;  // since the page was last shown
+    bool m_startTooSoon = false; // "DEBUT" was pressed within a double click of that
     PrintQueue *m_printQueue = nullptr;
 };

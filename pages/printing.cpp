@@ -119,7 +119,8 @@ QByteArray renderPdf(const QPageSize &paper, const std::vector<PdfPrinterDevice:
 
 void printRecommendation(PrinterDevice &printer, const QString &onderzoeken)
 {
-    const QString text = QStringLiteral("Management recommandé:") + QStringLiteral("\r\n") + onderzoeken;
+    const QString text =
+        QStringLiteral("Management recommandé:") + QStringLiteral("\r\n") + onderzoeken;
     // The centimetres count from the paper's top left corner.
     const bool printed = printer.setFontSize(12) && printer.setScaleModeCentimetres()
         && printer.setCurrentX(2.0) && printer.setCurrentY(2.0) && printer.printText(text)
@@ -128,7 +129,8 @@ void printRecommendation(PrinterDevice &printer, const QString &onderzoeken)
         printer.abortDocument();
 }
 
-void printOnDefaultDestination(const QString &onderzoeken, std::chrono::steady_clock::time_point deadline,
+void printOnDefaultDestination(const QString &onderzoeken,
+                               std::chrono::steady_clock::time_point deadline,
                                const std::atomic_bool &stop)
 {
     const CupsDestination::Bounds bounds{deadline, stop};
@@ -151,7 +153,7 @@ PrintQueue::PrintQueue(QObject *parent)
 PrintQueue::~PrintQueue()
 {
     m_stop = true;
-    m_worker.clear();      // jobs not started yet are dropped
+    m_worker.clear();       // jobs not started yet are dropped
     m_worker.waitForDone(); // a running one gives up at its next wait
 }
 

@@ -83,7 +83,8 @@ void printRecommendation(PrinterDevice &printer, const QString &onderzoeken);
 // printRecommendation on the default CUPS destination, at its default paper; does nothing
 // when there is none, when the server fails or does not answer by `deadline`, or once
 // `stop` is set. Blocks its caller: run it off the GUI thread.
-void printOnDefaultDestination(const QString &onderzoeken, std::chrono::steady_clock::time_point deadline,
+void printOnDefaultDestination(const QString &onderzoeken,
+                               std::chrono::steady_clock::time_point deadline,
                                const std::atomic_bool &stop);
 
 // The print jobs of the result page, one after the other on a worker thread of their own.

@@ -52,28 +52,64 @@ template <typename Page> Page &Registry::created(std::unique_ptr<Page> &slot)
     return *slot;
 }
 
-FrmLeeftijd &Registry::leeftijd() { return created(m_leeftijd); }
-FrmHeelkunde &Registry::heelkunde() { return created(m_heelkunde); }
-FrmAsa &Registry::asa() { return created(m_asa); }
-FrmObees &Registry::obees() { return created(m_obees); }
-FrmAnemie &Registry::anemie() { return created(m_anemie); }
-FrmComorbiditeit &Registry::comorbiditeit() { return created(m_comorbiditeit); }
-FrmGeneesmiddelen &Registry::geneesmiddelen() { return created(m_geneesmiddelen); }
-FrmAnesthesie &Registry::anesthesie() { return created(m_anesthesie); }
-FrmOnderzoeken &Registry::onderzoeken() { return created(m_onderzoeken); }
+FrmLeeftijd &Registry::leeftijd()
+{
+    return created(m_leeftijd);
+}
+FrmHeelkunde &Registry::heelkunde()
+{
+    return created(m_heelkunde);
+}
+FrmAsa &Registry::asa()
+{
+    return created(m_asa);
+}
+FrmObees &Registry::obees()
+{
+    return created(m_obees);
+}
+FrmAnemie &Registry::anemie()
+{
+    return created(m_anemie);
+}
+FrmComorbiditeit &Registry::comorbiditeit()
+{
+    return created(m_comorbiditeit);
+}
+FrmGeneesmiddelen &Registry::geneesmiddelen()
+{
+    return created(m_geneesmiddelen);
+}
+FrmAnesthesie &Registry::anesthesie()
+{
+    return created(m_anesthesie);
+}
+FrmOnderzoeken &Registry::onderzoeken()
+{
+    return created(m_onderzoeken);
+}
 
 PageFrame &Registry::page(Pagina page)
 {
     switch (page) {
-    case Pagina::Leeftijd: return leeftijd();
-    case Pagina::Heelkunde: return heelkunde();
-    case Pagina::Asa: return asa();
-    case Pagina::Obees: return obees();
-    case Pagina::Anemie: return anemie();
-    case Pagina::Comorbiditeit: return comorbiditeit();
-    case Pagina::Geneesmiddelen: return geneesmiddelen();
-    case Pagina::Anesthesie: return anesthesie();
-    case Pagina::Onderzoeken: return onderzoeken();
+    case Pagina::Leeftijd:
+        return leeftijd();
+    case Pagina::Heelkunde:
+        return heelkunde();
+    case Pagina::Asa:
+        return asa();
+    case Pagina::Obees:
+        return obees();
+    case Pagina::Anemie:
+        return anemie();
+    case Pagina::Comorbiditeit:
+        return comorbiditeit();
+    case Pagina::Geneesmiddelen:
+        return geneesmiddelen();
+    case Pagina::Anesthesie:
+        return anesthesie();
+    case Pagina::Onderzoeken:
+        return onderzoeken();
     }
     Q_UNREACHABLE();
 }

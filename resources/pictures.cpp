@@ -9,11 +9,16 @@ namespace {
 const baked::Pixels *pixelsOf(Picture picture)
 {
     switch (picture) {
-    case Picture::Next: return baked::next;
-    case Picture::Previous: return baked::previous;
-    case Picture::Calculator: return baked::calculator;
-    case Picture::Printer: return baked::printer;
-    case Picture::AppIcon: return baked::appIcon;
+    case Picture::Next:
+        return baked::next;
+    case Picture::Previous:
+        return baked::previous;
+    case Picture::Calculator:
+        return baked::calculator;
+    case Picture::Printer:
+        return baked::printer;
+    case Picture::AppIcon:
+        return baked::appIcon;
     }
     Q_UNREACHABLE();
 }
@@ -22,7 +27,8 @@ QPixmap pixmapOf(const baked::Pixels &pixels)
 {
     // The image only borrows the compiled-in pixels; the pixmap takes a copy of its own.
     const QImage image(reinterpret_cast<const uchar *>(pixels.data), pixels.width, pixels.height,
-                       static_cast<qsizetype>(pixels.width) * 4, static_cast<QImage::Format>(pixels.format));
+                       static_cast<qsizetype>(pixels.width) * 4,
+                       static_cast<QImage::Format>(pixels.format));
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(pixels.scale);
     return pixmap;

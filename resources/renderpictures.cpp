@@ -92,7 +92,8 @@ int main(int argc, char *argv[])
 
     // Fusion draws its group boxes' frame from this picture, read from a PNG file at the
     // first paint (which loads every image plugin); the pages draw it from these pixels.
-    const QImage frame(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+    const QImage frame(
+        QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
     if (frame.isNull()) {
         std::fprintf(stderr, "render-pictures: the style's group-box frame is missing\n");
         return 1;
@@ -102,8 +103,8 @@ int main(int argc, char *argv[])
     out << "} // namespace\n\n"
            "namespace baked {\n\n"
         << pictures.join(QString())
-        << "const Pixels groupBoxFrame = "
-        << pixels(QStringLiteral("groupBoxFrame_1x"), frame, 1) << ";\n\n"
+        << "const Pixels groupBoxFrame = " << pixels(QStringLiteral("groupBoxFrame_1x"), frame, 1)
+        << ";\n\n"
         << "} // namespace baked\n";
     out.flush();
     return file.commit() ? 0 : 1;

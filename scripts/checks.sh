@@ -6,6 +6,7 @@
 #               (scripts/check-package.sh);
 #   files       the program reads and writes no file of its own, watched with strace;
 #   start-up    the start-up measure (informative: timings vary from machine to machine);
+#   format      every C++ file as .clang-format lays it out;
 #   clang-tidy  with the checked-in .clang-tidy;
 #   sanitizers  the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer
 #               (CMakePresets.json, preset "asan", built in build-asan/).
@@ -308,6 +309,23 @@ check_startup() {
     verdict info "$(tail -n 1 "$scratch/startup"); not judged, timings vary"
 }
 
+# Every C++ file of the repository as clang-format lays it out; the fix is to run it.
+check_format() {
+    local files
+    if git -C "$here" rev-parse --git-dir >/dev/null 2>&1; then
+        mapfile -t files < <(git -C "$here" ls-files '*.cpp' '*.h')
+    else # a copy without its history: every source outside the build folders
+        mapfile -t files < <(cd "$here" && find . -path './build*' -prune -o \
+            \( -name '*.cpp' -o -name '*.h' \) -print | sed 's|^\./||' | sort)
+    fi
+    skip_if_unchanged "$here/.clang-format" "${files[@]/#/$here/}"
+    if ! (cd "$here" && clang-format --dry-run --Werror "${files[@]}"); then
+        fail "files not laid out as .clang-format says (the log lists them)" \
+            "clang-format -i \$(git ls-files '*.cpp' '*.h')"
+    fi
+    verdict passed "${#files[@]} files as .clang-format lays them out"
+}
+
 # clang-tidy on each of the project's translation units whose check is out of date: a unit
 # is up to date when its compile command, its source and every file that it includes (as the
 # last build saw them: ninja's dependency log), .clang-tidy and clang-tidy are as they were
@@ -432,6 +450,7 @@ run_check package check_package
 run_check debian check_debian
 run_check files check_no_files
 run_check start-up check_startup
+run_check format check_format
 run_check clang-tidy check_clang_tidy
 run_check sanitizers check_sanitizers
 if [ ${#failures[@]} -gt 0 ]; then

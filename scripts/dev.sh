@@ -42,7 +42,7 @@ check_packages=(
     desktop-file-utils appstream           # validation of the desktop entry and metainfo
     dpkg-dev file                          # the Debian package (dpkg-shlibdeps)
     lintian devscripts x11-utils           # the package judged (hardening-check); xprop
-    clang-tidy
+    clang-tidy clang-format                # the checks of the code itself
 )
 
 # A path as the user will type it: relative to the current folder when inside it.

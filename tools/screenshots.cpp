@@ -4,9 +4,8 @@
 // <folder>/dark, and at twice the scale into <folder>/2x (a second run of this tool, since
 // the scale is set before the application starts).
 #include "app/look.h"
-#include "kit/platform.h"
 #include "app/vertaling.h"
-#include "windows/frmcalc.h"
+#include "kit/platform.h"
 #include "pages/frmanemie.h"
 #include "pages/frmanesthesie.h"
 #include "pages/frmasa.h"
@@ -15,10 +14,11 @@
 #include "pages/frmheelkunde.h"
 #include "pages/frmleeftijd.h"
 #include "pages/frmobees.h"
-#include "pages/registry.h"
 #include "pages/frmonderzoeken.h"
+#include "pages/registry.h"
 #include "windows/frmasainfo.h"
 #include "windows/frmasauitgebreid.h"
+#include "windows/frmcalc.h"
 #include "windows/frmheelkundeinfo.h"
 #include "windows/frmheelkundeuitgebreid.h"
 
@@ -27,11 +27,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 namespace {
@@ -62,7 +62,7 @@ public:
         m_name.clear();
         return ResultNo;
     }
-    void endProgram() override {}
+    void endProgram() override { }
 
 private:
     QDir m_folder;
@@ -148,8 +148,7 @@ void saveAll(const QDir &folder)
                                                          QStringLiteral("2-heelkunde"));
     pages.asa().OptAsa->button(2)->click();
     savePage(pages.asa(), folder, QStringLiteral("3-asa"));
-    savePopups<FrmAsaInfo, FrmAsaUitgebreid>(pages.asa().CmdInfo, folder,
-                                             QStringLiteral("3-asa"));
+    savePopups<FrmAsaInfo, FrmAsaUitgebreid>(pages.asa().CmdInfo, folder, QStringLiteral("3-asa"));
     pages.obees().OptObees->button(1)->click();
     savePage(pages.obees(), folder, QStringLiteral("4-obees"));
     saveCalculator(pages.obees(), platform, folder);
@@ -202,7 +201,8 @@ QPalette darkPalette()
     dark.setColor(QPalette::HighlightedText, Qt::black);
     dark.setColor(QPalette::Link, QColor(42, 130, 218));
     dark.setColor(QPalette::PlaceholderText, text.darker(160));
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         dark.setColor(QPalette::Disabled, role, QColor(127, 127, 127));
     return dark;
 }
@@ -230,7 +230,8 @@ int main(int argc, char *argv[])
     const bool twiceTheScale = argc > 2 && qstrcmp(argv[2], "--2x") == 0;
     const QTemporaryDir scratch;
     const int scale = twiceTheScale ? 2 : 1;
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + desktopScreen(scratch, scale).toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile=" + desktopScreen(scratch, scale).toLocal8Bit());
     if (twiceTheScale)
         qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);

@@ -1,11 +1,11 @@
 #include "windows/frmcalc.h"
 
+#include "core/bmicomputation.h"
 #include "kit/fonts.h"
 #include "kit/keyboard.h"
 #include "kit/platform.h"
 #include "kit/scherm.h"
 #include "kit/taborder.h"
-#include "core/bmicomputation.h"
 #include "kit/twips.h"
 
 #include <QGuiApplication>

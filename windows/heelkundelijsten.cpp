@@ -88,9 +88,18 @@ static constexpr const char *major[] = {
     " Corrections of congenital deformity of limb",
 };
 
-std::span<const char *const> minorItems() { return minor; }
-std::span<const char *const> intermediateItems() { return intermediate; }
-std::span<const char *const> majorItems() { return major; }
+std::span<const char *const> minorItems()
+{
+    return minor;
+}
+std::span<const char *const> intermediateItems()
+{
+    return intermediate;
+}
+std::span<const char *const> majorItems()
+{
+    return major;
+}
 
 std::string lijstTekst(std::span<const char *const> items)
 {

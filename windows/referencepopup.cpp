@@ -72,9 +72,9 @@ static bool tekstPastInCel(const QLabel *label)
 {
     const int marge = label->margin();
     const QRect cel = label->contentsRect().adjusted(marge, marge, -marge, -marge);
-    const QRect tekst = QFontMetrics(label->font())
-                            .boundingRect(cel, int(label->alignment()) | Qt::TextWordWrap,
-                                          label->text());
+    const QRect tekst =
+        QFontMetrics(label->font())
+            .boundingRect(cel, int(label->alignment()) | Qt::TextWordWrap, label->text());
     return tekst.width() <= cel.width() && tekst.height() <= cel.height();
 }
 
@@ -128,9 +128,9 @@ void ReferencePopup::cellen(std::span<const Cel> tabel)
         label->setLineWidth(1);
         label->setAutoFillBackground(true);
         label->setFont(msSansSerif(cel.punten, cel.gewicht == Cel::Gewicht::Vet));
-        label->setAlignment((cel.uitlijning == Cel::Uitlijning::Gecentreerd ? Qt::AlignHCenter
-                                                                            : Qt::AlignLeft)
-                            | Qt::AlignTop);
+        label->setAlignment(
+            (cel.uitlijning == Cel::Uitlijning::Gecentreerd ? Qt::AlignHCenter : Qt::AlignLeft)
+            | Qt::AlignTop);
         label->setWordWrap(true);
         // The text starts just inside the border, as the grids were laid out for: one pixel
         // clear of the lines, no more.

@@ -27,7 +27,7 @@ struct Cel {
     enum class Uitlijning { Gecentreerd, Links };
 
     const char *naam;
-    const char *tekst; // UTF-8; empty for a bordered cell without text
+    const char *tekst;            // UTF-8; empty for a bordered cell without text
     int left, top, width, height; // twips, in the window's client area
     double punten;
     Gewicht gewicht;

@@ -2,7 +2,6 @@
 // its windows to the desktop entry that packaging/ installs.
 #include "app/identity.h"
 #include "kit/platform.h"
-#include "windows/frmcalc.h"
 #include "pages/frmanemie.h"
 #include "pages/frmanesthesie.h"
 #include "pages/frmasa.h"
@@ -11,13 +10,14 @@
 #include "pages/frmheelkunde.h"
 #include "pages/frmleeftijd.h"
 #include "pages/frmobees.h"
-#include "pages/registry.h"
 #include "pages/frmonderzoeken.h"
+#include "pages/registry.h"
+#include "support/recordingplatform.h"
 #include "windows/frmasainfo.h"
 #include "windows/frmasauitgebreid.h"
+#include "windows/frmcalc.h"
 #include "windows/frmheelkundeinfo.h"
 #include "windows/frmheelkundeuitgebreid.h"
-#include "support/recordingplatform.h"
 
 #include <QApplication>
 #include <QDir>
@@ -110,14 +110,17 @@ void TestIdentity::everyWindowHasTheDesktopEntrysIcon()
 
     RecordingPlatform platform;
     Registry pages(platform);
-    const std::unique_ptr<QWidget> heelkundeInfo = std::make_unique<FrmHeelkundeInfo>(pages.activation(), pages.heelkunde());
-    const std::unique_ptr<QWidget> heelkundeUitgebreid = std::make_unique<FrmHeelkundeUitgebreid>(pages.activation(), pages.heelkunde());
-    const std::unique_ptr<QWidget> asaInfo = std::make_unique<FrmAsaInfo>(pages.activation(), pages.asa());
-    const std::unique_ptr<QWidget> asaUitgebreid = std::make_unique<FrmAsaUitgebreid>(pages.activation(), pages.asa());
+    const std::unique_ptr<QWidget> heelkundeInfo =
+        std::make_unique<FrmHeelkundeInfo>(pages.activation(), pages.heelkunde());
+    const std::unique_ptr<QWidget> heelkundeUitgebreid =
+        std::make_unique<FrmHeelkundeUitgebreid>(pages.activation(), pages.heelkunde());
+    const std::unique_ptr<QWidget> asaInfo =
+        std::make_unique<FrmAsaInfo>(pages.activation(), pages.asa());
+    const std::unique_ptr<QWidget> asaUitgebreid =
+        std::make_unique<FrmAsaUitgebreid>(pages.activation(), pages.asa());
     const std::unique_ptr<QWidget> calculator = std::make_unique<FrmCalc>(platform);
-    const std::unique_ptr<QMessageBox> message = messageBox({QStringLiteral(" "),
-                                                             QStringLiteral("?"),
-                                                             MessageButtons::YesNo});
+    const std::unique_ptr<QMessageBox> message =
+        messageBox({QStringLiteral(" "), QStringLiteral("?"), MessageButtons::YesNo});
     const QList<std::pair<const char *, QWidget *>> windows{
         {"FrmLeeftijd", &pages.leeftijd()},
         {"FrmHeelkunde", &pages.heelkunde()},
@@ -138,8 +141,9 @@ void TestIdentity::everyWindowHasTheDesktopEntrysIcon()
     for (const auto &[name, window] : windows) {
         QVERIFY2(window->isWindow(), name);
         for (const int side : sides) {
-            QVERIFY2(pictureOf(window->windowIcon(), side) == pictureOf(installed, side),
-                     qPrintable(QStringLiteral("%1 at %2 pixels").arg(QLatin1String(name)).arg(side)));
+            QVERIFY2(
+                pictureOf(window->windowIcon(), side) == pictureOf(installed, side),
+                qPrintable(QStringLiteral("%1 at %2 pixels").arg(QLatin1String(name)).arg(side)));
         }
         // The small sizes a task bar asks for are there as pixels of their own.
         QVERIFY2(window->windowIcon().availableSizes().contains(QSize(16, 16)), name);

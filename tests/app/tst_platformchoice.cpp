@@ -23,18 +23,17 @@ void TstPlatformChoice::chosen_data()
     // An X display, of an X11 desktop or of XWayland: X11, Wayland if it does not answer.
     QTest::newRow("X display") << QByteArray() << QByteArray(":0") << false
                                << QByteArray("xcb;wayland");
-    QTest::newRow("remote X display") << QByteArray() << QByteArray("host:10.0") << false
-                                      << QByteArray("xcb;wayland");
-    QTest::newRow("Wayland only, no X display") << QByteArray() << QByteArray() << false
-                                                << QByteArray();
-    QTest::newRow("user's QT_QPA_PLATFORM") << QByteArray("wayland") << QByteArray(":0")
-                                             << false << QByteArray();
-    QTest::newRow("user's QT_QPA_PLATFORM, offscreen") << QByteArray("offscreen")
-                                                        << QByteArray() << false << QByteArray();
-    QTest::newRow("user's -platform") << QByteArray() << QByteArray(":0") << true
-                                      << QByteArray();
-    QTest::newRow("both chosen by the user") << QByteArray("xcb") << QByteArray(":0") << true
-                                             << QByteArray();
+    QTest::newRow("remote X display")
+        << QByteArray() << QByteArray("host:10.0") << false << QByteArray("xcb;wayland");
+    QTest::newRow("Wayland only, no X display")
+        << QByteArray() << QByteArray() << false << QByteArray();
+    QTest::newRow("user's QT_QPA_PLATFORM")
+        << QByteArray("wayland") << QByteArray(":0") << false << QByteArray();
+    QTest::newRow("user's QT_QPA_PLATFORM, offscreen")
+        << QByteArray("offscreen") << QByteArray() << false << QByteArray();
+    QTest::newRow("user's -platform") << QByteArray() << QByteArray(":0") << true << QByteArray();
+    QTest::newRow("both chosen by the user")
+        << QByteArray("xcb") << QByteArray(":0") << true << QByteArray();
 }
 
 void TstPlatformChoice::chosen()
@@ -43,9 +42,9 @@ void TstPlatformChoice::chosen()
     QFETCH(QByteArray, display);
     QFETCH(bool, argument);
     QFETCH(QByteArray, platform);
-    const PlatformEnvironment environment{std::string_view(qtQpaPlatform.constData(), qtQpaPlatform.size()),
-                                          std::string_view(display.constData(), display.size()),
-                                          argument};
+    const PlatformEnvironment environment{
+        std::string_view(qtQpaPlatform.constData(), qtQpaPlatform.size()),
+        std::string_view(display.constData(), display.size()), argument};
     const std::optional<std::string> chosen = chosenPlatform(environment);
     QCOMPARE(QByteArray(chosen ? chosen->c_str() : ""), platform);
     QCOMPARE(chosen.has_value(), !platform.isEmpty());
@@ -58,10 +57,10 @@ void TstPlatformChoice::platformArgument_data()
     QTest::newRow("none") << QByteArrayList{} << false;
     QTest::newRow("-platform") << QByteArrayList{"-platform", "wayland"} << true;
     QTest::newRow("--platform") << QByteArrayList{"--platform", "xcb"} << true;
-    QTest::newRow("after other options") << QByteArrayList{"-style", "Fusion", "-platform", "xcb"}
-                                         << true;
-    QTest::newRow("other options only") << QByteArrayList{"-platformtheme", "gtk3", "-reverse"}
-                                        << false;
+    QTest::newRow("after other options")
+        << QByteArrayList{"-style", "Fusion", "-platform", "xcb"} << true;
+    QTest::newRow("other options only")
+        << QByteArrayList{"-platformtheme", "gtk3", "-reverse"} << false;
     QTest::newRow("the word without a dash") << QByteArrayList{"platform"} << false;
 }
 

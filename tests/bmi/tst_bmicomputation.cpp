@@ -88,28 +88,25 @@ void TestBmiComputation::outcome_data()
     row("weight with a sign only", "-", "1.75", dot, weightNotNumeric, weightBox, "");
     row("weight with a mark only", ",", "1.75", dot, weightNotNumeric, weightBox, "");
     row("weight with two signs", "+-70", "1.75", dot, weightNotNumeric, weightBox, "");
-    row("weight with a blank after the sign", "- 70", "1.75", dot, weightNotNumeric,
-        weightBox, "");
-    row("weight in full-width digits", "\uFF17\uFF10", "1.75", dot, weightNotNumeric,
-        weightBox, "");
+    row("weight with a blank after the sign", "- 70", "1.75", dot, weightNotNumeric, weightBox, "");
+    row("weight in full-width digits", "\uFF17\uFF10", "1.75", dot, weightNotNumeric, weightBox,
+        "");
     row("weight zero", "0", "1.75", dot, weightZero, weightBox, "");
     row("weight 0.0", "0.0", "1.75", dot, weightZero, weightBox, "");
     row("weight minus zero, comma", "-0,00", "1.75", comma, weightZero, weightBox, "");
     row("weight negative", "-70", "1.75", dot, weightNegative, weightBox, "");
-    row("lowest weight ten characters allow", "-999999999", "1.75", dot, weightNegative,
-        weightBox, "");
+    row("lowest weight ten characters allow", "-999999999", "1.75", dot, weightNegative, weightBox,
+        "");
 
     // The height's checks.
     row("height empty", "70", "", dot, "Aucune donnée de taille", heightBox, "");
-    row("height of blanks only", "70", " ", dot, "La taille n'est pas en chiffres", heightBox,
+    row("height of blanks only", "70", " ", dot, "La taille n'est pas en chiffres", heightBox, "");
+    row("height with two marks", "70", "1.7.5", dot, "La taille n'est pas en chiffres", heightBox,
         "");
-    row("height with two marks", "70", "1.7.5", dot, "La taille n'est pas en chiffres",
-        heightBox, "");
     row("height zero", "70", "0", dot, "La taille ne peut pas être 0", heightBox, "");
-    row("height zero with comma", "70", "+0,0", dot, "La taille ne peut pas être 0",
-        heightBox, "");
-    row("height negative", "70", "-1.75", dot, "La taille ne peut pas être négative",
-        heightBox, "");
+    row("height zero with comma", "70", "+0,0", dot, "La taille ne peut pas être 0", heightBox, "");
+    row("height negative", "70", "-1.75", dot, "La taille ne peut pas être négative", heightBox,
+        "");
     row("height negative, foreign separator", "70", "-1.75", arabic,
         "La taille ne peut pas être négative", heightBox, "");
 }

@@ -3,13 +3,13 @@
 // from the question pages.
 
 #include "kit/platform.h"
-#include "windows/frmcalc.h"
+#include "kit/twips.h"
 #include "pages/frmasa.h"
 #include "pages/frmobees.h"
 #include "pages/registry.h"
-#include "kit/twips.h"
 #include "support/recordingplatform.h"
 #include "support/registryfixture.h"
+#include "windows/frmcalc.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -46,7 +46,6 @@ private:
     // Clicks CmdCalc on page 4 and returns the calculator that is then open.
     FrmCalc *clickCalc();
     FrmCalc &openCalculator();
-
 };
 
 namespace {
@@ -171,18 +170,18 @@ void TstFrmCalc::controls_data()
 
     const int centred = int(Qt::AlignHCenter | Qt::AlignTop);
     const int right = int(Qt::AlignRight | Qt::AlignVCenter);
-    QTest::newRow("Label1") << "Label1" << twipsRect(120, 240, 1695, 255) << "poids en kgs :"
-                            << false << 0 << centred;
-    QTest::newRow("TxtGewicht") << "TxtGewicht" << twipsRect(1920, 120, 1455, 375) << ""
-                                << false << 10 << right;
-    QTest::newRow("Label2") << "Label2" << twipsRect(120, 720, 1695, 255) << "taille en m :"
-                            << false << 0 << centred;
+    QTest::newRow("Label1") << "Label1" << twipsRect(120, 240, 1695, 255)
+                            << "poids en kgs :" << false << 0 << centred;
+    QTest::newRow("TxtGewicht") << "TxtGewicht" << twipsRect(1920, 120, 1455, 375) << "" << false
+                                << 10 << right;
+    QTest::newRow("Label2") << "Label2" << twipsRect(120, 720, 1695, 255)
+                            << "taille en m :" << false << 0 << centred;
     QTest::newRow("TxtLengte") << "TxtLengte" << twipsRect(1920, 600, 1455, 375) << "" << false
                                << 10 << right;
-    QTest::newRow("CmdBereken") << "CmdBereken" << twipsRect(4080, 120, 1335, 855)
-                                << "calculer BMI" << true << 0 << 0;
-    QTest::newRow("Label3") << "Label3" << twipsRect(120, 1380, 1695, 255) << "BMI :" << true
-                            << 0 << centred;
+    QTest::newRow("CmdBereken") << "CmdBereken" << twipsRect(4080, 120, 1335, 855) << "calculer BMI"
+                                << true << 0 << 0;
+    QTest::newRow("Label3") << "Label3" << twipsRect(120, 1380, 1695, 255) << "BMI :" << true << 0
+                            << centred;
     QTest::newRow("TxtBMI") << "TxtBMI" << twipsRect(1920, 1260, 1455, 375) << "" << false << 5
                             << right;
 }
@@ -238,8 +237,8 @@ void TstFrmCalc::separatorFromLocale_data()
     QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << uint('.');
     QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << uint(',');
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << uint(',');
-    QTest::newRow("Arabic, Egypt: U+066B") << QLocale(QLocale::Arabic, QLocale::Egypt)
-                                           << uint(0x066B);
+    QTest::newRow("Arabic, Egypt: U+066B")
+        << QLocale(QLocale::Arabic, QLocale::Egypt) << uint(0x066B);
     // Its digits lie beyond 16 bits: the second character is the ".", not half a digit.
     QTest::newRow("Chakma") << QLocale(QLocale::Chakma, QLocale::Bangladesh) << uint('.');
 }
@@ -265,41 +264,96 @@ void TstFrmCalc::compute_data()
     const QLocale french(QLocale::French, QLocale::France);
     const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
 
-    QTest::newRow("dot locale: cut, not rounded")
-        << english << "70" << "1.75" << "" << "" << "22.85";
-    QTest::newRow("dot locale, comma typed") << english << "70" << "1,75" << "" << "" << "22.85";
-    QTest::newRow("dot locale: exact decimal") << english << "48" << "1.6" << "" << "" << "18.75";
-    QTest::newRow("comma locale") << french << "70" << "1,75" << "" << "" << "22,85";
-    QTest::newRow("comma locale, dot typed") << french << "150" << "1.2" << "" << "" << "104,1";
-    QTest::newRow("comma locale: whole result") << french << "80" << "2" << "" << "" << "20";
-    QTest::newRow("other locale: empty result, no message")
-        << arabic << "70" << "1.75" << "" << "" << "";
-    QTest::newRow("other locale: the checks still speak")
-        << arabic << "" << "1.75" << "Aucune donnée de poids" << "TxtGewicht" << "";
-    QTest::newRow("highest value ten characters allow")
-        << english << "9999999999" << "0.00000001" << "" << "" << "99999";
+    QTest::newRow("dot locale: cut, not rounded") << english << "70"
+                                                  << "1.75"
+                                                  << ""
+                                                  << ""
+                                                  << "22.85";
+    QTest::newRow("dot locale, comma typed") << english << "70"
+                                             << "1,75"
+                                             << ""
+                                             << ""
+                                             << "22.85";
+    QTest::newRow("dot locale: exact decimal") << english << "48"
+                                               << "1.6"
+                                               << ""
+                                               << ""
+                                               << "18.75";
+    QTest::newRow("comma locale") << french << "70"
+                                  << "1,75"
+                                  << ""
+                                  << ""
+                                  << "22,85";
+    QTest::newRow("comma locale, dot typed") << french << "150"
+                                             << "1.2"
+                                             << ""
+                                             << ""
+                                             << "104,1";
+    QTest::newRow("comma locale: whole result") << french << "80"
+                                                << "2"
+                                                << ""
+                                                << ""
+                                                << "20";
+    QTest::newRow("other locale: empty result, no message") << arabic << "70"
+                                                            << "1.75"
+                                                            << ""
+                                                            << ""
+                                                            << "";
+    QTest::newRow("other locale: the checks still speak") << arabic << ""
+                                                          << "1.75"
+                                                          << "Aucune donnée de poids"
+                                                          << "TxtGewicht"
+                                                          << "";
+    QTest::newRow("highest value ten characters allow") << english << "9999999999"
+                                                        << "0.00000001"
+                                                        << ""
+                                                        << ""
+                                                        << "99999";
 
-    QTest::newRow("both empty") << english << "" << "" << "Aucune donnée de poids"
-                                << "TxtGewicht" << "";
-    QTest::newRow("weight not a number, height empty")
-        << english << "abc" << "" << "Le poids n'est pas en chiffres" << "TxtGewicht" << "";
-    QTest::newRow("weight of blanks only") << french << "  " << "1,75"
-                                           << "Le poids n'est pas en chiffres" << "TxtGewicht"
+    QTest::newRow("both empty") << english << ""
+                                << ""
+                                << "Aucune donnée de poids"
+                                << "TxtGewicht"
+                                << "";
+    QTest::newRow("weight not a number, height empty") << english << "abc"
+                                                       << ""
+                                                       << "Le poids n'est pas en chiffres"
+                                                       << "TxtGewicht"
+                                                       << "";
+    QTest::newRow("weight of blanks only") << french << "  "
+                                           << "1,75"
+                                           << "Le poids n'est pas en chiffres"
+                                           << "TxtGewicht"
                                            << "";
-    QTest::newRow("weight 0.0") << english << "0.0" << "1.75" << "Le poids ne peut pas être 0"
-                                << "TxtGewicht" << "";
-    QTest::newRow("weight negative") << english << "-70" << "1.75"
-                                     << "Le poids ne peut pas être négatif" << "TxtGewicht"
+    QTest::newRow("weight 0.0") << english << "0.0"
+                                << "1.75"
+                                << "Le poids ne peut pas être 0"
+                                << "TxtGewicht"
+                                << "";
+    QTest::newRow("weight negative") << english << "-70"
+                                     << "1.75"
+                                     << "Le poids ne peut pas être négatif"
+                                     << "TxtGewicht"
                                      << "";
-    QTest::newRow("height empty") << french << "70" << "" << "Aucune donnée de taille"
-                                  << "TxtLengte" << "";
-    QTest::newRow("height not a number") << english << "70" << "1.7.5"
-                                         << "La taille n'est pas en chiffres" << "TxtLengte"
+    QTest::newRow("height empty") << french << "70"
+                                  << ""
+                                  << "Aucune donnée de taille"
+                                  << "TxtLengte"
+                                  << "";
+    QTest::newRow("height not a number") << english << "70"
+                                         << "1.7.5"
+                                         << "La taille n'est pas en chiffres"
+                                         << "TxtLengte"
                                          << "";
-    QTest::newRow("height zero") << french << "70" << "0,0" << "La taille ne peut pas être 0"
-                                 << "TxtLengte" << "";
-    QTest::newRow("height negative") << french << "70" << "-1,75"
-                                     << "La taille ne peut pas être négative" << "TxtLengte"
+    QTest::newRow("height zero") << french << "70"
+                                 << "0,0"
+                                 << "La taille ne peut pas être 0"
+                                 << "TxtLengte"
+                                 << "";
+    QTest::newRow("height negative") << french << "70"
+                                     << "-1,75"
+                                     << "La taille ne peut pas être négative"
+                                     << "TxtLengte"
                                      << "";
 }
 

@@ -1,30 +1,30 @@
 // What a screen reader gets from the pages, read through Qt's accessibility interface.
 #include "app/accessibility.h"
-#include "windows/frmcalc.h"
+#include "pages/frmanemie.h"
+#include "pages/frmanesthesie.h"
 #include "pages/frmasa.h"
 #include "pages/frmcomorbiditeit.h"
 #include "pages/frmgeneesmiddelen.h"
 #include "pages/frmheelkunde.h"
-#include "pages/frmanemie.h"
-#include "pages/frmanesthesie.h"
 #include "pages/frmleeftijd.h"
 #include "pages/frmobees.h"
-#include "pages/registry.h"
 #include "pages/frmonderzoeken.h"
+#include "pages/registry.h"
+#include "support/pagedriver.h"
+#include "support/recordingplatform.h"
 #include "windows/frmasainfo.h"
 #include "windows/frmasauitgebreid.h"
+#include "windows/frmcalc.h"
 #include "windows/frmheelkundeinfo.h"
 #include "windows/frmheelkundeuitgebreid.h"
 #include "windows/referencepopup.h"
-#include "support/pagedriver.h"
-#include "support/recordingplatform.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
-#include <QLineEdit>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QTest>
 
 #include <functional>
@@ -114,18 +114,32 @@ void TstAccessibility::windowsNamedWithTheirRoles_data()
         pages.obees().showPage();
         QTest::mouseClick(pages.obees().CmdCalc, Qt::LeftButton);
         return openWindow<FrmCalc>();
-    }) << QStringLiteral("Calculateur BMI") << window;
+    }) << QStringLiteral("Calculateur BMI")
+                                << window;
     // Their caption "Form1" is never shown and means nothing to a listener.
     QTest::newRow("surgery popup")
-        << popup([](ActivationTracker &activation, QWidget &page) { return new FrmHeelkundeInfo(activation, page); }, &Registry::heelkunde)
+        << popup([](ActivationTracker &activation,
+                    QWidget &page) { return new FrmHeelkundeInfo(activation, page); },
+                 &Registry::heelkunde)
         << QStringLiteral("Degrés de chirurgie") << dialog;
-    QTest::newRow("surgery list")
-        << popup([](ActivationTracker &activation, QWidget &page) { return new FrmHeelkundeUitgebreid(activation, page); }, &Registry::heelkunde)
-        << QStringLiteral("Exemples détaillés des degrés de chirurgie") << dialog;
-    QTest::newRow("ASA popup") << popup([](ActivationTracker &activation, QWidget &page) { return new FrmAsaInfo(activation, page); }, &Registry::asa)
-                               << QStringLiteral("Classes ASA") << dialog;
-    QTest::newRow("ASA table") << popup([](ActivationTracker &activation, QWidget &page) { return new FrmAsaUitgebreid(activation, page); }, &Registry::asa)
-                               << QStringLiteral("Exemples des classes ASA 2 et 3") << dialog;
+    QTest::newRow("surgery list") << popup(
+        [](ActivationTracker &activation, QWidget &page) {
+            return new FrmHeelkundeUitgebreid(activation, page);
+        },
+        &Registry::heelkunde) << QStringLiteral("Exemples détaillés des degrés de chirurgie")
+                                  << dialog;
+    QTest::newRow("ASA popup") << popup(
+        [](ActivationTracker &activation, QWidget &page) {
+            return new FrmAsaInfo(activation, page);
+        },
+        &Registry::asa) << QStringLiteral("Classes ASA")
+                               << dialog;
+    QTest::newRow("ASA table") << popup(
+        [](ActivationTracker &activation, QWidget &page) {
+            return new FrmAsaUitgebreid(activation, page);
+        },
+        &Registry::asa) << QStringLiteral("Exemples des classes ASA 2 et 3")
+                               << dialog;
 }
 
 // Every window has a name and the role of a window or a dialog (not Qt's "filler"), and
@@ -172,14 +186,16 @@ void TstAccessibility::resultTextAnnounced()
     next(pages.anemie());
     FrmOnderzoeken &result = pages.onderzoeken();
     expectActive(result);
-    const QString lines = QStringLiteral("- faire une fonction rénale, K+ et ECG\r\n- faire un Cofo");
+    const QString lines =
+        QStringLiteral("- faire une fonction rénale, K+ et ECG\r\n- faire un Cofo");
     QCOMPARE(QApplication::focusWidget(), result.CmdStart);
     QVERIFY2(accessibleText(result.CmdStart, QAccessible::Description).contains(lines),
              qPrintable(accessibleText(result.CmdStart, QAccessible::Description)));
     QCOMPARE(accessibleText(result.CmdStart, QAccessible::Name), QStringLiteral("DEBUT"));
 
     // The result is there for a screen reader's review of the window, as static text.
-    QAccessibleInterface *const label = QAccessible::queryAccessibleInterface(result.LblOnderzoeken);
+    QAccessibleInterface *const label =
+        QAccessible::queryAccessibleInterface(result.LblOnderzoeken);
     QCOMPARE(label->role(), QAccessible::StaticText);
     QVERIFY(label->text(QAccessible::Name).contains(lines));
     QVERIFY(!label->state().invisible);
@@ -217,12 +233,14 @@ void TstAccessibility::pictureButtonsHaveNames_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("next") << 4 << QStringLiteral("CmdVolgende") << QStringLiteral("Suivant");
     QTest::newRow("previous") << 4 << QStringLiteral("CmdVorige") << QStringLiteral("Précédent");
-    QTest::newRow("calculator") << 4 << QStringLiteral("CmdCalc") << QStringLiteral("Calculateur BMI");
+    QTest::newRow("calculator") << 4 << QStringLiteral("CmdCalc")
+                                << QStringLiteral("Calculateur BMI");
     QTest::newRow("print") << 8 << QStringLiteral("CmdPrint") << QStringLiteral("Imprimer");
     // The "?" buttons say what help they open, not "?".
     QTest::newRow("surgery help") << 2 << QStringLiteral("CmdInfo")
                                   << QStringLiteral("Aide : degrés de chirurgie");
-    QTest::newRow("ASA help") << 3 << QStringLiteral("CmdInfo") << QStringLiteral("Aide : classes ASA");
+    QTest::newRow("ASA help") << 3 << QStringLiteral("CmdInfo")
+                              << QStringLiteral("Aide : classes ASA");
 }
 
 void TstAccessibility::pictureButtonsHaveNames()
@@ -232,10 +250,10 @@ void TstAccessibility::pictureButtonsHaveNames()
     QFETCH(QString, name);
     RecordingPlatform platform;
     Registry pages(platform);
-    QWidget *const window = page == 2   ? static_cast<QWidget *>(&pages.heelkunde())
-                            : page == 3 ? static_cast<QWidget *>(&pages.asa())
-                            : page == 8 ? static_cast<QWidget *>(&pages.onderzoeken())
-                                        : static_cast<QWidget *>(&pages.obees());
+    QWidget *const window = page == 2 ? static_cast<QWidget *>(&pages.heelkunde())
+        : page == 3                   ? static_cast<QWidget *>(&pages.asa())
+        : page == 8                   ? static_cast<QWidget *>(&pages.onderzoeken())
+                                      : static_cast<QWidget *>(&pages.obees());
     auto *const widget = window->findChild<QAbstractButton *>(button);
     QVERIFY(widget);
     QCOMPARE(accessibleText(widget, QAccessible::Name), name);
@@ -248,9 +266,9 @@ void TstAccessibility::answersDescribedByTheirQuestion()
 {
     RecordingPlatform platform;
     Registry pages(platform);
-    const QList<PageFrame *> questionPages{&pages.leeftijd(), &pages.heelkunde(), &pages.asa(),
-                                           &pages.obees(), &pages.comorbiditeit(),
-                                           &pages.geneesmiddelen()};
+    const QList<PageFrame *> questionPages{&pages.leeftijd(),      &pages.heelkunde(),
+                                           &pages.asa(),           &pages.obees(),
+                                           &pages.comorbiditeit(), &pages.geneesmiddelen()};
     for (PageFrame *page : questionPages) {
         const auto answers = page->findChildren<QAbstractButton *>();
         int described = 0;
@@ -259,8 +277,8 @@ void TstAccessibility::answersDescribedByTheirQuestion()
                 continue;
             // A sub-option of the comorbidity page is described by its box, the other
             // answers by the page's question.
-            const QString description = subOptionBox(answer).isEmpty() ? page->Label1->text()
-                                                                      : subOptionBox(answer);
+            const QString description =
+                subOptionBox(answer).isEmpty() ? page->Label1->text() : subOptionBox(answer);
             QCOMPARE(accessibleText(answer, QAccessible::Description), description);
             if (!subOptionBox(answer).isEmpty()) // their group is named by the box too
                 QCOMPARE(accessibleText(answer->parentWidget(), QAccessible::Name), description);
@@ -277,8 +295,10 @@ void TstAccessibility::resultLabelReadable()
     Registry pages(platform);
     FrmOnderzoeken &result = pages.onderzoeken();
     result.LblOnderzoeken->setText(QStringLiteral("\r\n- faire un Cofo"));
-    QVERIFY(accessibleText(result.LblOnderzoeken, QAccessible::Name).contains(QStringLiteral("- faire un Cofo")));
-    QCOMPARE(accessibleText(result.Label1, QAccessible::Name), QStringLiteral("Management recommandé:"));
+    QVERIFY(accessibleText(result.LblOnderzoeken, QAccessible::Name)
+                .contains(QStringLiteral("- faire un Cofo")));
+    QCOMPARE(accessibleText(result.Label1, QAccessible::Name),
+             QStringLiteral("Management recommandé:"));
 }
 
 void TstAccessibility::calculatorBoxesNamedByTheirLabels()
@@ -289,10 +309,13 @@ void TstAccessibility::calculatorBoxesNamedByTheirLabels()
     QTest::mouseClick(pages.obees().CmdCalc, Qt::LeftButton);
     FrmCalc *const calculator = openWindow<FrmCalc>();
     QVERIFY(calculator);
-    QCOMPARE(accessibleText(calculator->TxtGewicht, QAccessible::Name), QStringLiteral("poids en kgs :"));
-    QCOMPARE(accessibleText(calculator->TxtLengte, QAccessible::Name), QStringLiteral("taille en m :"));
+    QCOMPARE(accessibleText(calculator->TxtGewicht, QAccessible::Name),
+             QStringLiteral("poids en kgs :"));
+    QCOMPARE(accessibleText(calculator->TxtLengte, QAccessible::Name),
+             QStringLiteral("taille en m :"));
     QCOMPARE(accessibleText(calculator->TxtBMI, QAccessible::Name), QStringLiteral("BMI :"));
-    QCOMPARE(accessibleText(calculator->CmdBereken, QAccessible::Name), QStringLiteral("calculer BMI"));
+    QCOMPARE(accessibleText(calculator->CmdBereken, QAccessible::Name),
+             QStringLiteral("calculer BMI"));
 }
 
 void TstAccessibility::popupsByKeyboard_data()

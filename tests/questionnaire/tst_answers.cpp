@@ -9,8 +9,8 @@
 #include "pages/frmheelkunde.h"
 #include "pages/frmleeftijd.h"
 #include "pages/frmobees.h"
-#include "pages/registry.h"
 #include "pages/frmonderzoeken.h"
+#include "pages/registry.h"
 #include "support/bycaption.h"
 #include "support/pagedriver.h"
 #include "support/recordingplatform.h"
@@ -96,8 +96,7 @@ const QList<QPair<QString, bool G::*>> medicationFields{
 
 // The names of the flags that are true, in the order of declaration.
 template <typename Answers>
-QStringList trueFields(const Answers &answers,
-                       const QList<QPair<QString, bool Answers::*>> &fields)
+QStringList trueFields(const Answers &answers, const QList<QPair<QString, bool Answers::*>> &fields)
 {
     QStringList names;
     for (const auto &[name, field] : fields) {
@@ -165,7 +164,6 @@ private:
     PageFrame &page(const QString &name);
     Code &codeOf(const QString &name);
     void checkCodedPage(const QString &name);
-
 };
 
 void TstAnswers::init()
@@ -277,9 +275,9 @@ void TstAnswers::comorbidityChoice_data()
     row("maladie hépatique ou éthylisme", {"leverziekte"}, {"maladie hépatique ou éthylisme"});
 
     row("non insulino dépendant", {"diabetes"}, {"diabète", "non insulino dépendant"});
-    row("insulino dépendant", {"diabetes", "insulinedependent"},
-        {"diabète", "insulino dépendant"});
-    row("créatinine connue <= 2", {"nierlijden"}, {"insuffisance rénale", "créatinine connue <= 2"});
+    row("insulino dépendant", {"diabetes", "insulinedependent"}, {"diabète", "insulino dépendant"});
+    row("créatinine connue <= 2", {"nierlijden"},
+        {"insuffisance rénale", "créatinine connue <= 2"});
     row("créatinine connue > 2", {"nierlijden", "creat_2"},
         {"insuffisance rénale", "créatinine connue > 2"});
     row("créatinine non connue", {"nierlijden"}, {"insuffisance rénale", "créatinine non connue"});

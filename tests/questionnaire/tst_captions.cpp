@@ -3,7 +3,6 @@
 // (Liberation), with DejaVu only, and with narrow faces only (CAPTION_FACES names the set).
 #include "app/look.h"
 #include "kit/fonts.h"
-#include "windows/frmcalc.h"
 #include "pages/frmanemie.h"
 #include "pages/frmanesthesie.h"
 #include "pages/frmasa.h"
@@ -12,15 +11,16 @@
 #include "pages/frmheelkunde.h"
 #include "pages/frmleeftijd.h"
 #include "pages/frmobees.h"
-#include "pages/registry.h"
 #include "pages/frmonderzoeken.h"
+#include "pages/registry.h"
+#include "support/pagedriver.h"
+#include "support/recordingplatform.h"
 #include "windows/frmasainfo.h"
 #include "windows/frmasauitgebreid.h"
+#include "windows/frmcalc.h"
 #include "windows/frmheelkundeinfo.h"
 #include "windows/frmheelkundeuitgebreid.h"
 #include "windows/referencepopup.h"
-#include "support/pagedriver.h"
-#include "support/recordingplatform.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,9 +43,9 @@ const QStringList tweeRegels{
 };
 
 struct Maat {
-    QRect vak;     // where the control draws its caption
-    QRect tekst;   // the caption laid out there
-    int regels;    // its lines
+    QRect vak;   // where the control draws its caption
+    QRect tekst; // the caption laid out there
+    int regels;  // its lines
 };
 
 Maat maatVan(const QWidget &control, const QRect &vak, int vlaggen, const QString &tekst)
@@ -60,8 +60,7 @@ Maat maatVan(const QWidget &control, const QRect &vak, int vlaggen, const QStrin
 void controleer(const QWidget &control)
 {
     const QString wie = QStringLiteral("%1 \"%2\" (%3)")
-                            .arg(control.objectName(),
-                                 control.property("text").toString(),
+                            .arg(control.objectName(), control.property("text").toString(),
                                  QFontInfo(control.font()).family());
     if (const auto *knop = qobject_cast<const QAbstractButton *>(&control)) {
         if (knop->text().isEmpty())
@@ -72,19 +71,19 @@ void controleer(const QWidget &control)
         if (qobject_cast<const QPushButton *>(knop)) {
             const QRect vak =
                 knop->style()->subElementRect(QStyle::SE_PushButtonContents, &option, knop);
-            const Maat maat = maatVan(control, vak, Qt::AlignCenter | Qt::TextShowMnemonic,
-                                      knop->text());
+            const Maat maat =
+                maatVan(control, vak, Qt::AlignCenter | Qt::TextShowMnemonic, knop->text());
             QVERIFY2(maat.tekst.width() <= vak.width(), qPrintable(wie));
             return;
         }
         const bool isCheckBox = qobject_cast<const QCheckBox *>(knop) != nullptr;
-        const QRect vak = knop->style()->subElementRect(
-            isCheckBox ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option,
-            knop);
-        const Maat maat = maatVan(control, vak,
-                                  Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap
-                                      | Qt::TextShowMnemonic,
-                                  knop->text());
+        const QRect vak = knop->style()->subElementRect(isCheckBox ? QStyle::SE_CheckBoxContents
+                                                                   : QStyle::SE_RadioButtonContents,
+                                                        &option, knop);
+        const Maat maat =
+            maatVan(control, vak,
+                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                    knop->text());
         const int verwacht = tweeRegels.contains(knop->text()) ? 2 : 1;
         QVERIFY2(maat.tekst.width() <= vak.width(), qPrintable(wie));
         QVERIFY2(maat.regels <= verwacht,
@@ -97,15 +96,15 @@ void controleer(const QWidget &control)
             return;
         const int marge = label->margin();
         const QRect vak = label->contentsRect().adjusted(marge, marge, -marge, -marge);
-        const Maat maat =
-            maatVan(control, vak,
-                    int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
-                    label->text());
+        const Maat maat = maatVan(
+            control, vak, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+            label->text());
         QVERIFY2(maat.tekst.width() <= vak.width(), qPrintable(wie));
-        QVERIFY2(maat.regels == 1 || maat.tekst.height() <= vak.height(),
-                 qPrintable(wie + QStringLiteral(": %1 lines in %2 pixels")
-                                      .arg(maat.regels)
-                                      .arg(vak.height())));
+        QVERIFY2(
+            maat.regels == 1 || maat.tekst.height() <= vak.height(),
+            qPrintable(
+                wie
+                + QStringLiteral(": %1 lines in %2 pixels").arg(maat.regels).arg(vak.height())));
     }
 }
 
@@ -175,19 +174,16 @@ void TstCaptions::captionsFit_data()
     QTest::newRow("6 medications") << pagina(&Registry::geneesmiddelen);
     QTest::newRow("7 anaesthesia") << pagina(&Registry::anesthesie);
     QTest::newRow("result") << pagina(&Registry::onderzoeken);
-    QTest::newRow("calculator") << Venster([](Registry &pages) { return calculatorVan(pages.obees()); });
-    QTest::newRow("surgery popup") << Venster([](Registry &pages) {
-        return popupVan<FrmHeelkundeInfo>(pages.heelkunde());
-    });
-    QTest::newRow("surgery list") << Venster([](Registry &pages) {
-        return popupVan<FrmHeelkundeUitgebreid>(pages.heelkunde());
-    });
-    QTest::newRow("ASA popup") << Venster([](Registry &pages) {
-        return popupVan<FrmAsaInfo>(pages.asa());
-    });
-    QTest::newRow("ASA table") << Venster([](Registry &pages) {
-        return popupVan<FrmAsaUitgebreid>(pages.asa());
-    });
+    QTest::newRow("calculator") << Venster(
+        [](Registry &pages) { return calculatorVan(pages.obees()); });
+    QTest::newRow("surgery popup")
+        << Venster([](Registry &pages) { return popupVan<FrmHeelkundeInfo>(pages.heelkunde()); });
+    QTest::newRow("surgery list") << Venster(
+        [](Registry &pages) { return popupVan<FrmHeelkundeUitgebreid>(pages.heelkunde()); });
+    QTest::newRow("ASA popup") << Venster(
+        [](Registry &pages) { return popupVan<FrmAsaInfo>(pages.asa()); });
+    QTest::newRow("ASA table") << Venster(
+        [](Registry &pages) { return popupVan<FrmAsaUitgebreid>(pages.asa()); });
 }
 
 void TstCaptions::captionsFit()

@@ -21,12 +21,18 @@ enum class Page { Leeftijd, Heelkunde, Asa, Obees, Anemie, Anesthesie };
 Decision decide(Page page, Code answer, Code asa)
 {
     switch (page) {
-    case Page::Leeftijd: return nextFromLeeftijd(answer);
-    case Page::Heelkunde: return nextFromHeelkunde(answer);
-    case Page::Asa: return nextFromAsa(answer);
-    case Page::Obees: return nextFromObees(answer, asa);
-    case Page::Anemie: return nextFromAnemie(answer);
-    case Page::Anesthesie: return nextFromAnesthesie(answer);
+    case Page::Leeftijd:
+        return nextFromLeeftijd(answer);
+    case Page::Heelkunde:
+        return nextFromHeelkunde(answer);
+    case Page::Asa:
+        return nextFromAsa(answer);
+    case Page::Obees:
+        return nextFromObees(answer, asa);
+    case Page::Anemie:
+        return nextFromAnemie(answer);
+    case Page::Anesthesie:
+        return nextFromAnesthesie(answer);
     }
     return Pagina::Leeftijd;
 }
@@ -74,7 +80,8 @@ void TstFlow::next_data()
     row("age over 70", Page::Leeftijd, 5, 0, page(Pagina::Heelkunde));
     row("surgery unanswered", Page::Heelkunde, 0, 0, prompt("Sélectionnez une chirurgie"));
     row("cardiothoracic", Page::Heelkunde, 1, 0,
-        refusal("chirurgie cardiothoracique", "Ce programme n'est pas utilisable pour cette chirurgie."));
+        refusal("chirurgie cardiothoracique",
+                "Ce programme n'est pas utilisable pour cette chirurgie."));
     row("minor surgery", Page::Heelkunde, 2, 0, page(Pagina::Asa));
     row("urogenital surgery", Page::Heelkunde, 5, 0, page(Pagina::Asa));
     row("ASA unanswered", Page::Asa, 0, 0, prompt("Sélectionnez une classification ASA"));
@@ -102,7 +109,8 @@ void TstFlow::next()
     QFETCH(int, answer);
     QFETCH(int, asa);
     QFETCH(QString, expected);
-    QCOMPARE(describe(decide(static_cast<Page>(page), static_cast<Code>(answer), static_cast<Code>(asa))),
+    QCOMPARE(describe(decide(static_cast<Page>(page), static_cast<Code>(answer),
+                             static_cast<Code>(asa))),
              expected);
 }
 

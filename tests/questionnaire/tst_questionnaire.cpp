@@ -10,8 +10,8 @@
 #include "pages/frmheelkunde.h"
 #include "pages/frmleeftijd.h"
 #include "pages/frmobees.h"
-#include "pages/registry.h"
 #include "pages/frmonderzoeken.h"
+#include "pages/registry.h"
 #include "support/pagedriver.h"
 #include "support/recordingplatform.h"
 #include "support/registryfixture.h"
@@ -69,7 +69,6 @@ private Q_SLOTS:
 
 private:
     void walkToObees(int leeftijd, int heelkunde, int asa, int obees);
-
 };
 
 namespace {
@@ -80,8 +79,9 @@ int checkedIndex(const QButtonGroup *group)
 
 QList<PageFrame *> questionPages(Registry &pages)
 {
-    return {&pages.leeftijd(), &pages.heelkunde(), &pages.asa(), &pages.obees(), &pages.anemie(),
-            &pages.comorbiditeit(), &pages.geneesmiddelen(), &pages.anesthesie()};
+    return {&pages.leeftijd(),       &pages.heelkunde(), &pages.asa(),
+            &pages.obees(),          &pages.anemie(),    &pages.comorbiditeit(),
+            &pages.geneesmiddelen(), &pages.anesthesie()};
 }
 
 bool anythingChosen(Registry &pages)
@@ -98,14 +98,14 @@ bool anythingChosen(Registry &pages)
 bool anyFlagSet(const ComorbiditeitAntwoorden &c)
 {
     return c.hypertensie || c.hartlijden || c.revascularisatie || c.hartfalen || c.tia_cva
-           || c.diabetes || c.insulinedependent || c.nierlijden || c.creat_2 || c.longlijden
-           || c.matig || c.ernstig || c.anemie || c.leverziekte;
+        || c.diabetes || c.insulinedependent || c.nierlijden || c.creat_2 || c.longlijden || c.matig
+        || c.ernstig || c.anemie || c.leverziekte;
 }
 
 bool anyFlagSet(const GeneesmiddelenAntwoorden &g)
 {
     return g.diuretica || g.laxativa || g.anticoagulantia || g.digitalis || g.corticoiden
-           || g.anti_aritmica || g.antidepressiva || g.neuroleptica || g.anthracyclines;
+        || g.anti_aritmica || g.antidepressiva || g.neuroleptica || g.anthracyclines;
 }
 } // namespace
 
@@ -190,10 +190,10 @@ void TstQuestionnaire::refusal_data()
     QTest::addColumn<int>("answer");
     QTest::newRow("under 16, Non") << 0 << 0 << QStringLiteral("âge < 16") << int(ResultNo);
     QTest::newRow("under 16, Oui") << 0 << 0 << QStringLiteral("âge < 16") << int(ResultYes);
-    QTest::newRow("cardiothoracic, Non") << 1 << 0 << QStringLiteral("chirurgie cardiothoracique")
-                                         << int(ResultNo);
-    QTest::newRow("cardiothoracic, Oui") << 1 << 0 << QStringLiteral("chirurgie cardiothoracique")
-                                         << int(ResultYes);
+    QTest::newRow("cardiothoracic, Non")
+        << 1 << 0 << QStringLiteral("chirurgie cardiothoracique") << int(ResultNo);
+    QTest::newRow("cardiothoracic, Oui")
+        << 1 << 0 << QStringLiteral("chirurgie cardiothoracique") << int(ResultYes);
     QTest::newRow("ASA 4, Non") << 2 << 3 << QStringLiteral("ASA 4") << int(ResultNo);
     QTest::newRow("ASA 4, Oui") << 2 << 3 << QStringLiteral("ASA 4") << int(ResultYes);
 }
@@ -259,12 +259,12 @@ void TstQuestionnaire::choicesRecordCodes()
     QButtonGroup *const group = frame.findChild<QButtonGroup *>();
     for (int index : clicks)
         choose(group, index);
-    const Code recorded = page == 0   ? pages().leeftijd().leeftijd
-                          : page == 1 ? pages().heelkunde().heelkunde
-                          : page == 2 ? pages().asa().asa
-                          : page == 3 ? pages().obees().obees
-                          : page == 4 ? pages().anemie().anemie
-                                      : pages().anesthesie().anesthesie;
+    const Code recorded = page == 0 ? pages().leeftijd().leeftijd
+        : page == 1                 ? pages().heelkunde().heelkunde
+        : page == 2                 ? pages().asa().asa
+        : page == 3                 ? pages().obees().obees
+        : page == 4                 ? pages().anemie().anemie
+                                    : pages().anesthesie().anesthesie;
     QCOMPARE(int(recorded), code);
     QVERIFY(m_platform.messages.isEmpty());
     QVERIFY(frame.isVisible()); // choosing never moves on
@@ -285,14 +285,17 @@ void TstQuestionnaire::asa1PathAndBack()
     next(pages().obees());
     expectActive(anemie);
     next(anemie);
-    QCOMPARE(m_platform.messages.last().text,
-             QStringLiteral("Sélectionnez si le patient a un antécédent d'anémie ou une perte de sang récente"));
+    QCOMPARE(
+        m_platform.messages.last().text,
+        QStringLiteral(
+            "Sélectionnez si le patient a un antécédent d'anémie ou une perte de sang récente"));
     choose(anemie.OptAnemie, 1);
     next(anemie);
 
     FrmOnderzoeken &result = pages().onderzoeken();
     expectActive(result);
-    const QString expected = QStringLiteral("\r\n- faire  un ECG\r\n- faire une glycémie\r\n- faire un Cofo");
+    const QString expected =
+        QStringLiteral("\r\n- faire  un ECG\r\n- faire une glycémie\r\n- faire un Cofo");
     QCOMPARE(result.onderzoeken, expected);
     QCOMPARE(result.LblOnderzoeken->text(), expected);
     QCOMPARE(result.Label1->text(), QStringLiteral("Management recommandé:"));
@@ -463,48 +466,78 @@ void TstQuestionnaire::comorbidityCoupling_data()
 
     using S = Step;
     // Fields: hyp hart revasc falen tia diab insul nier creat long matig ernstig anemie lever
-    QTest::newRow("nothing") << QList<S>{} << "" << "-,-,-" << "00000000000000";
+    QTest::newRow("nothing") << QList<S>{} << ""
+                             << "-,-,-"
+                             << "00000000000000";
     QTest::newRow("insulin dependent ticks diabetes")
-        << QList<S>{{S::Option, "OptInsuline", 1}} << "ChkDiabetes" << "1,-,-" << "00000110000000";
+        << QList<S>{{S::Option, "OptInsuline", 1}} << "ChkDiabetes"
+        << "1,-,-"
+        << "00000110000000";
     QTest::newRow("then not insulin dependent")
         << QList<S>{{S::Option, "OptInsuline", 1}, {S::Option, "OptInsuline", 0}} << "ChkDiabetes"
-        << "0,-,-" << "00000100000000";
+        << "0,-,-"
+        << "00000100000000";
     QTest::newRow("unticking diabetes clears its group")
-        << QList<S>{{S::Option, "OptInsuline", 1}, {S::Box, "ChkDiabetes"}} << "" << "-,-,-"
+        << QList<S>{{S::Option, "OptInsuline", 1}, {S::Box, "ChkDiabetes"}} << ""
+        << "-,-,-"
         << "00000000000000";
     QTest::newRow("ticking diabetes again chooses nothing")
         << QList<S>{{S::Option, "OptInsuline", 1}, {S::Box, "ChkDiabetes"}, {S::Box, "ChkDiabetes"}}
-        << "ChkDiabetes" << "-,-,-" << "00000100000000";
-    QTest::newRow("creatinine not known") << QList<S>{{S::Option, "OptNierlijden", 2}}
-                                          << "ChkNierlijden" << "-,2,-" << "00000001000000";
-    QTest::newRow("creatinine above 2") << QList<S>{{S::Option, "OptNierlijden", 1}}
-                                        << "ChkNierlijden" << "-,1,-" << "00000001100000";
+        << "ChkDiabetes"
+        << "-,-,-"
+        << "00000100000000";
+    QTest::newRow("creatinine not known")
+        << QList<S>{{S::Option, "OptNierlijden", 2}} << "ChkNierlijden"
+        << "-,2,-"
+        << "00000001000000";
+    QTest::newRow("creatinine above 2")
+        << QList<S>{{S::Option, "OptNierlijden", 1}} << "ChkNierlijden"
+        << "-,1,-"
+        << "00000001100000";
     QTest::newRow("above 2 then not known")
         << QList<S>{{S::Option, "OptNierlijden", 1}, {S::Option, "OptNierlijden", 2}}
-        << "ChkNierlijden" << "-,2,-" << "00000001000000";
+        << "ChkNierlijden"
+        << "-,2,-"
+        << "00000001000000";
     QTest::newRow("moderate then severe lung disease")
         << QList<S>{{S::Option, "OptLonglijden", 0}, {S::Option, "OptLonglijden", 1}}
-        << "ChkLonglijden" << "-,-,1" << "00000000010100";
+        << "ChkLonglijden"
+        << "-,-,1"
+        << "00000000010100";
     QTest::newRow("severe then moderate lung disease")
         << QList<S>{{S::Option, "OptLonglijden", 1}, {S::Option, "OptLonglijden", 0}}
-        << "ChkLonglijden" << "-,-,0" << "00000000011000";
+        << "ChkLonglijden"
+        << "-,-,0"
+        << "00000000011000";
     QTest::newRow("lung disease ticked without sub-option")
-        << QList<S>{{S::Box, "ChkLonglijden"}} << "ChkLonglijden" << "-,-,-" << "00000000010000";
-    QTest::newRow("same sub-option twice") << QList<S>{{S::Option, "OptNierlijden", 1},
-                                                       {S::Option, "OptNierlijden", 1}}
-                                           << "ChkNierlijden" << "-,1,-" << "00000001100000";
+        << QList<S>{{S::Box, "ChkLonglijden"}} << "ChkLonglijden"
+        << "-,-,-"
+        << "00000000010000";
+    QTest::newRow("same sub-option twice")
+        << QList<S>{{S::Option, "OptNierlijden", 1}, {S::Option, "OptNierlijden", 1}}
+        << "ChkNierlijden"
+        << "-,1,-"
+        << "00000001100000";
     QTest::newRow("unticking one coupled box leaves the others")
-        << QList<S>{{S::Option, "OptInsuline", 1}, {S::Option, "OptNierlijden", 1},
-                    {S::Option, "OptLonglijden", 1}, {S::Box, "ChkNierlijden"}}
-        << "ChkDiabetes,ChkLonglijden" << "1,-,1" << "00000110010100";
-    QTest::newRow("revascularisation alone") << QList<S>{{S::Box, "ChkRevascularisatie"}}
-                                             << "ChkRevascularisatie" << "-,-,-" << "00100000000000";
-    QTest::newRow("plain boxes") << QList<S>{{S::Box, "ChkHypertensie"}, {S::Box, "ChkHartlijden"},
-                                             {S::Box, "ChkHartfalen"}, {S::Box, "ChkTia_cva"},
-                                             {S::Box, "ChkAnemie"}, {S::Box, "ChkLeverziekte"},
-                                             {S::Box, "ChkHartlijden"}}
-                                 << "ChkAnemie,ChkHartfalen,ChkHypertensie,ChkLeverziekte,ChkTia_cva"
-                                 << "-,-,-" << "10011000000011";
+        << QList<S>{{S::Option, "OptInsuline", 1},
+                    {S::Option, "OptNierlijden", 1},
+                    {S::Option, "OptLonglijden", 1},
+                    {S::Box, "ChkNierlijden"}}
+        << "ChkDiabetes,ChkLonglijden"
+        << "1,-,1"
+        << "00000110010100";
+    QTest::newRow("revascularisation alone")
+        << QList<S>{{S::Box, "ChkRevascularisatie"}} << "ChkRevascularisatie"
+        << "-,-,-"
+        << "00100000000000";
+    QTest::newRow("plain boxes")
+        << QList<S>{{S::Box, "ChkHypertensie"}, {S::Box, "ChkHartlijden"},
+                    {S::Box, "ChkHartfalen"},   {S::Box, "ChkTia_cva"},
+                    {S::Box, "ChkAnemie"},      {S::Box, "ChkLeverziekte"},
+                    {S::Box, "ChkHartlijden"}}
+        << "ChkAnemie,ChkHartfalen,ChkHypertensie,ChkLeverziekte,ChkTia_cva"
+        << "-,-,-"
+        << "10011000000011";
 }
 
 void TstQuestionnaire::comorbidityCoupling()
@@ -534,7 +567,8 @@ void TstQuestionnaire::comorbidityCoupling()
 
     QStringList chosen;
     for (const QButtonGroup *group : {page.OptInsuline, page.OptNierlijden, page.OptLonglijden})
-        chosen << (group->checkedId() < 0 ? QStringLiteral("-") : QString::number(group->checkedId()));
+        chosen << (group->checkedId() < 0 ? QStringLiteral("-")
+                                          : QString::number(group->checkedId()));
     QCOMPARE(chosen.join(u','), options);
 
     const ComorbiditeitAntwoorden &c = page;
@@ -568,7 +602,8 @@ void TstQuestionnaire::medicationBoxes()
     GeneesmiddelenAntwoorden onlyAnthracyclines;
     onlyAnthracyclines.anthracyclines = true;
     QVERIFY(std::memcmp(&onlyAnthracyclines, &static_cast<GeneesmiddelenAntwoorden &>(page),
-                        sizeof onlyAnthracyclines) == 0);
+                        sizeof onlyAnthracyclines)
+            == 0);
 }
 
 void TstQuestionnaire::resultRecomputedOnEveryActivation()
@@ -614,7 +649,8 @@ void TstQuestionnaire::resetAfterAsa1Path()
         QVERIFY(!page->isVisible());
     QVERIFY(!anythingChosen(pages()));
     QCOMPARE(first.leeftijd + pages().heelkunde().heelkunde + pages().asa().asa
-                 + pages().obees().obees + pages().anemie().anemie + pages().anesthesie().anesthesie,
+                 + pages().obees().obees + pages().anemie().anemie
+                 + pages().anesthesie().anesthesie,
              0);
     QVERIFY(!previousResult.isEmpty());
     QVERIFY(result.onderzoeken.isEmpty()); // the next patient never sees it
@@ -648,7 +684,8 @@ void TstQuestionnaire::resetAfterAsa23Path()
     QVERIFY(!anyFlagSet(comorbiditeit));
     QVERIFY(!anyFlagSet(geneesmiddelen));
     QCOMPARE(pages().leeftijd().leeftijd + pages().heelkunde().heelkunde + pages().asa().asa
-                 + pages().obees().obees + pages().anemie().anemie + pages().anesthesie().anesthesie,
+                 + pages().obees().obees + pages().anemie().anemie
+                 + pages().anesthesie().anesthesie,
              0);
 }
 
@@ -670,8 +707,9 @@ void TstQuestionnaire::realMessageBox()
     QFETCH(QStringList, texts);
     QFETCH(int, result);
 
-    const QString text = QStringLiteral("Ce programme n'est pas utilisable pour cette tranche d'âge."
-                                        "\r\nVoulez-vous fermer le programme?");
+    const QString text =
+        QStringLiteral("Ce programme n'est pas utilisable pour cette tranche d'âge."
+                       "\r\nVoulez-vous fermer le programme?");
     QString caption, shown;
     QStringList buttonTexts;
     bool noIcon = false;
@@ -688,8 +726,8 @@ void TstQuestionnaire::realMessageBox()
         QTest::keyClick(box, Qt::Key_Return);
     });
     DesktopPlatform platform;
-    const int answer = platform.showMessage({QStringLiteral("âge < 16"), text,
-                                             static_cast<MessageButtons>(buttons)});
+    const int answer = platform.showMessage(
+        {QStringLiteral("âge < 16"), text, static_cast<MessageButtons>(buttons)});
     QCOMPARE(caption, QStringLiteral("âge < 16"));
     QCOMPARE(shown, text);
     QVERIFY(noIcon);
@@ -756,12 +794,14 @@ void TstQuestionnaire::keyboardOnlyWalk_data()
     QTest::addColumn<int>("asaIndex");
     QTest::addColumn<QString>("result");
     QTest::newRow("ASA 1") << 0
-                           << QStringLiteral("\r\n- faire une fonction rénale, K+ et ECG\r\n- faire un Cofo");
-    QTest::newRow("ASA 2") << 1
-                           << QStringLiteral("\r\n- faire un ECG\r\n- faire une fonction rénale et K+"
-                                             "\r\n- faire une glycémie\r\n- faire Rx thorax"
-                                             "\r\n- beta-bloquants, si pas de CI ou adaptation des beta-bloquants"
-                                             "\r\n- faire un Cofo");
+                           << QStringLiteral(
+                                  "\r\n- faire une fonction rénale, K+ et ECG\r\n- faire un Cofo");
+    QTest::newRow("ASA 2")
+        << 1
+        << QStringLiteral("\r\n- faire un ECG\r\n- faire une fonction rénale et K+"
+                          "\r\n- faire une glycémie\r\n- faire Rx thorax"
+                          "\r\n- beta-bloquants, si pas de CI ou adaptation des beta-bloquants"
+                          "\r\n- faire un Cofo");
 }
 
 void TstQuestionnaire::keyboardOnlyWalk()
@@ -887,7 +927,7 @@ QString recorded(Registry &pages)
                .arg(pages.obees().obees)
                .arg(pages.anemie().anemie)
                .arg(pages.anesthesie().anesthesie)
-           + flags;
+        + flags;
 }
 } // namespace
 
@@ -906,17 +946,20 @@ void TstQuestionnaire::everyWayOfAnswering_data()
 
     using P = Pagina;
     const QList<Answer> asa1 = {
-        {P::Leeftijd, "16 - 50"}, {P::Leeftijd, "> 70"},
-        {P::Heelkunde, "mineure"}, {P::Heelkunde, "majeure"},
-        {P::Asa, "ASA 2"}, {P::Asa, "ASA 1"},
-        {P::Obees, "oui"}, {P::Obees, "non"},
-        {P::Anemie, "oui"}, {P::Anemie, "non"},
+        {P::Leeftijd, "16 - 50"},  {P::Leeftijd, "> 70"}, {P::Heelkunde, "mineure"},
+        {P::Heelkunde, "majeure"}, {P::Asa, "ASA 2"},     {P::Asa, "ASA 1"},
+        {P::Obees, "oui"},         {P::Obees, "non"},     {P::Anemie, "oui"},
+        {P::Anemie, "non"},
     };
     const QList<Answer> asa23 = {
-        {P::Leeftijd, "61 - 70"}, {P::Leeftijd, "51 - 60"},
-        {P::Heelkunde, "majeure"}, {P::Heelkunde, "intermédiaire"},
-        {P::Asa, "ASA 3"}, {P::Asa, "ASA 2"},
-        {P::Obees, "non"}, {P::Obees, "oui"},
+        {P::Leeftijd, "61 - 70"},
+        {P::Leeftijd, "51 - 60"},
+        {P::Heelkunde, "majeure"},
+        {P::Heelkunde, "intermédiaire"},
+        {P::Asa, "ASA 3"},
+        {P::Asa, "ASA 2"},
+        {P::Obees, "non"},
+        {P::Obees, "oui"},
         {P::Comorbiditeit, "hypertension sévère"},
         {P::Comorbiditeit, "insulino dépendant"}, // ticks "diabète"
         {P::Comorbiditeit, "non insulino dépendant"},
@@ -926,9 +969,11 @@ void TstQuestionnaire::everyWayOfAnswering_data()
         {P::Comorbiditeit, "sévère (ASA 3)"},
         {P::Comorbiditeit, "maladie hépatique ou éthylisme"},
         {P::Comorbiditeit, "maladie hépatique ou éthylisme"},
-        {P::Geneesmiddelen, "diurétiques"}, {P::Geneesmiddelen, "digitale"},
+        {P::Geneesmiddelen, "diurétiques"},
         {P::Geneesmiddelen, "digitale"},
-        {P::Anesthesie, "générale"}, {P::Anesthesie, "locorégionale"},
+        {P::Geneesmiddelen, "digitale"},
+        {P::Anesthesie, "générale"},
+        {P::Anesthesie, "locorégionale"},
     };
     const QString asa1Codes = QStringLiteral("5 4 1 2 2 0 00000000000000 000000000");
     const QString asa1Result =
@@ -939,9 +984,10 @@ void TstQuestionnaire::everyWayOfAnswering_data()
                        "\r\n- faire une glycémie\r\n- faire Rx thorax"
                        "\r\n- faire une fonction pulmonaire");
 
-    const QList<std::pair<const char *, Way>> ways = {
-        {"mouse", Way::Mouse}, {"keyboard", Way::Keyboard},
-        {"accessible toggle", Way::AccessibleToggle}, {"accessible press", Way::AccessiblePress}};
+    const QList<std::pair<const char *, Way>> ways = {{"mouse", Way::Mouse},
+                                                      {"keyboard", Way::Keyboard},
+                                                      {"accessible toggle", Way::AccessibleToggle},
+                                                      {"accessible press", Way::AccessiblePress}};
     for (const auto &[name, way] : ways) {
         QTest::addRow("ASA 1, %s", name) << way << asa1 << asa1Codes << asa1Result;
         QTest::addRow("ASA 2, %s", name) << way << asa23 << asa23Codes << asa23Result;

@@ -37,8 +37,10 @@ void expectCentredOn(const QWidget &page, const QScreen &screen)
 {
     const QPoint centre = screen.availableGeometry().center();
     QVERIFY2((page.geometry().center() - centre).manhattanLength() <= 2,
-             qPrintable(QStringLiteral("%1,%2 on %3").arg(page.geometry().center().x())
-                            .arg(page.geometry().center().y()).arg(screen.name())));
+             qPrintable(QStringLiteral("%1,%2 on %3")
+                            .arg(page.geometry().center().x())
+                            .arg(page.geometry().center().y())
+                            .arg(screen.name())));
 }
 } // namespace
 

@@ -29,24 +29,28 @@ inline QString run(const QString &tool, const QStringList &arguments)
 
 inline int pageCount(const QString &pdf)
 {
-    const QRegularExpressionMatch pages =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)\\n")).match(run(QStringLiteral("pdfinfo"), {pdf}));
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)\\n"))
+                                              .match(run(QStringLiteral("pdfinfo"), {pdf}));
     return pages.hasMatch() ? pages.captured(1).toInt() : -1;
 }
 
 // The page's size in points, as pdfinfo gives it.
 inline QSizeF pageSize(const QString &pdf)
 {
-    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"))
-                                             .match(run(QStringLiteral("pdfinfo"), {pdf}));
-    return size.hasMatch() ? QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble()) : QSizeF();
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"))
+            .match(run(QStringLiteral("pdfinfo"), {pdf}));
+    return size.hasMatch() ? QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble())
+                           : QSizeF();
 }
 
 // The lines as laid out on the page, blanks at either end of a line dropped, and the empty
 // lines above the first and below the last dropped; the empty lines between them stay.
 inline QStringList textLines(const QString &pdf)
 {
-    QStringList lines = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).split(u'\n');
+    QStringList lines =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+            .split(u'\n');
     for (QString &line : lines)
         line = line.remove(u'\f').trimmed();
     while (!lines.isEmpty() && lines.first().isEmpty())
@@ -65,7 +69,8 @@ struct Word {
 // The words of the first page with their boxes, in points from the top left corner.
 inline QList<Word> words(const QString &pdf)
 {
-    QXmlStreamReader xml(run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    QXmlStreamReader xml(
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
     QList<Word> words;
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"word") {
@@ -82,9 +87,10 @@ inline QList<Word> words(const QString &pdf)
 // font and matrices (whole points).
 inline QList<int> fontSizes(const QString &pdf)
 {
-    QXmlStreamReader xml(run(QStringLiteral("pdftohtml"),
-                             {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-zoom"), QStringLiteral("1"),
-                              QStringLiteral("-stdout"), QStringLiteral("-q"), pdf}));
+    QXmlStreamReader xml(
+        run(QStringLiteral("pdftohtml"),
+            {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-zoom"),
+             QStringLiteral("1"), QStringLiteral("-stdout"), QStringLiteral("-q"), pdf}));
     QList<int> sizes;
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"fontspec")

@@ -27,8 +27,8 @@ void TstAdviesAsa1::rules_data()
     const QString none = QStringLiteral("pas d'examens exigés");
 
     QTest::newRow("young, minor, nothing") << 2 << 2 << 2 << 2 << QStringList{none};
-    QTest::newRow("51-60, obese, anaemia, urogenital") << 3 << 5 << 1 << 1
-                                                       << QStringList{ecg, glyc, cofo, urine};
+    QTest::newRow("51-60, obese, anaemia, urogenital")
+        << 3 << 5 << 1 << 1 << QStringList{ecg, glyc, cofo, urine};
     QTest::newRow("over 70, major") << 5 << 4 << 2 << 2 << QStringList{renal, cofo};
     QTest::newRow("61-70, intermediate: no separate ECG") << 4 << 3 << 2 << 2 << QStringList{renal};
     QTest::newRow("major and anaemia: blood count once") << 2 << 4 << 2 << 1 << QStringList{cofo};
@@ -52,7 +52,8 @@ void TstAdviesAsa1::rules()
         adviesAsa1({static_cast<Code>(leeftijd)}, {static_cast<Code>(heelkunde)},
                    {static_cast<Code>(obees)}, {static_cast<Code>(anemie)});
     // Every item follows a line break; the text never ends with one.
-    QCOMPARE(QString::fromStdString(text), QStringLiteral("\r\n") + lines.join(QStringLiteral("\r\n")));
+    QCOMPARE(QString::fromStdString(text),
+             QStringLiteral("\r\n") + lines.join(QStringLiteral("\r\n")));
 }
 
 QTEST_APPLESS_MAIN(TstAdviesAsa1)

@@ -38,27 +38,33 @@ public:
 
     bool setFontSize(double points) override
     {
-        return record(QStringLiteral("fontSize %1").arg(points), [=](PrinterDevice &d) { return d.setFontSize(points); });
+        return record(QStringLiteral("fontSize %1").arg(points),
+                      [=](PrinterDevice &d) { return d.setFontSize(points); });
     }
     bool setScaleModeCentimetres() override
     {
-        return record(QStringLiteral("scaleMode cm"), [](PrinterDevice &d) { return d.setScaleModeCentimetres(); });
+        return record(QStringLiteral("scaleMode cm"),
+                      [](PrinterDevice &d) { return d.setScaleModeCentimetres(); });
     }
     bool setCurrentX(double x) override
     {
-        return record(QStringLiteral("currentX %1").arg(x), [=](PrinterDevice &d) { return d.setCurrentX(x); });
+        return record(QStringLiteral("currentX %1").arg(x),
+                      [=](PrinterDevice &d) { return d.setCurrentX(x); });
     }
     bool setCurrentY(double y) override
     {
-        return record(QStringLiteral("currentY %1").arg(y), [=](PrinterDevice &d) { return d.setCurrentY(y); });
+        return record(QStringLiteral("currentY %1").arg(y),
+                      [=](PrinterDevice &d) { return d.setCurrentY(y); });
     }
     bool printText(const QString &text) override
     {
-        return record(QStringLiteral("print ") + text, [&](PrinterDevice &d) { return d.printText(text); });
+        return record(QStringLiteral("print ") + text,
+                      [&](PrinterDevice &d) { return d.printText(text); });
     }
     bool endDocument() override
     {
-        return record(QStringLiteral("endDocument"), [](PrinterDevice &d) { return d.endDocument(); });
+        return record(QStringLiteral("endDocument"),
+                      [](PrinterDevice &d) { return d.endDocument(); });
     }
     void abortDocument() override
     {
@@ -212,7 +218,8 @@ void TstPrinting::pdfPage()
     QCOMPARE(printedpage::pageCount(pdf), 1);
     const QSizeF size = printedpage::pageSize(pdf);
     const QSizeF expectedSize = paper.size(QPageSize::Point);
-    QVERIFY2(qAbs(size.width() - expectedSize.width()) < 1.0 && qAbs(size.height() - expectedSize.height()) < 1.0,
+    QVERIFY2(qAbs(size.width() - expectedSize.width()) < 1.0
+                 && qAbs(size.height() - expectedSize.height()) < 1.0,
              qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
 
     // The heading, one empty line, then the items in order, each on a line of its own.
@@ -226,8 +233,10 @@ void TstPrinting::pdfPage()
     QVERIFY(!words.isEmpty());
     QCOMPARE(words.first().text, QStringLiteral("Management"));
     const double twoCm = 2.0 * pointsPerCm;
-    QVERIFY2(qAbs(words.first().xMin - twoCm) < tolerancePoints, qPrintable(QString::number(words.first().xMin)));
-    QVERIFY2(qAbs(words.first().yMin - twoCm) < tolerancePoints, qPrintable(QString::number(words.first().yMin)));
+    QVERIFY2(qAbs(words.first().xMin - twoCm) < tolerancePoints,
+             qPrintable(QString::number(words.first().xMin)));
+    QVERIFY2(qAbs(words.first().yMin - twoCm) < tolerancePoints,
+             qPrintable(QString::number(words.first().yMin)));
     double lastTop = -1.0;
     int lineStarts = 0;
     for (const printedpage::Word &word : words) {

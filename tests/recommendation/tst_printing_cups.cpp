@@ -11,9 +11,9 @@
 #include "pages/frmheelkunde.h"
 #include "pages/frmleeftijd.h"
 #include "pages/frmobees.h"
-#include "pages/registry.h"
 #include "pages/frmonderzoeken.h"
 #include "pages/printing.h"
+#include "pages/registry.h"
 #include "support/recordingplatform.h"
 #include "tests/recommendation/asa23voorbeelden.h"
 #include "tests/recommendation/printedpage.h"
@@ -92,7 +92,8 @@ constexpr double pixelsPerMm = dpi / 25.4;
 constexpr double pointsPerCm = 72.0 / 2.54;
 // Time for a job to reach the printer, had the scheduler accepted one.
 constexpr int jobWaitMs = 3000;
-const int jobTimeLimitMs = static_cast<int>(std::chrono::milliseconds(PrintQueue::jobTimeLimit).count());
+const int jobTimeLimitMs =
+    static_cast<int>(std::chrono::milliseconds(PrintQueue::jobTimeLimit).count());
 
 } // namespace
 
@@ -195,7 +196,9 @@ void TstPrintingCups::printsOneJob()
     QTRY_COMPARE_WITH_TIMEOUT(printQueue(result).pendingJobs(), 0, jobTimeLimitMs);
     QTRY_COMPARE_WITH_TIMEOUT(jobFiles().size(), 1, 60000);
     QTRY_VERIFY_WITH_TIMEOUT(lpstat({QStringLiteral("-o")}).isEmpty(), 30000);
-    QCOMPARE(lpstat({QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o")}).size(), 1);
+    QCOMPARE(
+        lpstat({QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o")}).size(),
+        1);
     QVERIFY(m_platform.messages.isEmpty());
 
     const QString pdf = m_jobs.filePath(jobFiles().first());
@@ -209,7 +212,9 @@ void TstPrintingCups::printsOneJob()
     QCOMPARE(received.size(), 1);
     const QString sent = QDir(qEnvironmentVariable("PRINT_TEST_SPOOL")).filePath(received.first());
     QCOMPARE(printedpage::pageCount(sent), 1);
-    QCOMPARE(printedpage::textLines(sent), QStringList{QStringLiteral("Management recommandé:")} << QString() << tienLijnen().lijnen);
+    QCOMPARE(printedpage::textLines(sent),
+             QStringList{QStringLiteral("Management recommandé:")} << QString()
+                                                                   << tienLijnen().lijnen);
     QCOMPARE(printedpage::fontSizes(sent), QList<int>{12});
     // The job's name, as the print queue shows it; the backend keeps it next to the job.
     QFile title(m_jobs.filePath(QFileInfo(pdf).completeBaseName() + QStringLiteral(".title")));
@@ -217,8 +222,10 @@ void TstPrintingCups::printsOneJob()
     QCOMPARE(QString::fromUtf8(title.readAll()), QStringLiteral("Examens préopératifs"));
     const QList<printedpage::Word> words = printedpage::words(sent);
     QVERIFY(!words.isEmpty());
-    QVERIFY2(qAbs(words.first().xMin - 2.0 * pointsPerCm) < 1.0, qPrintable(QString::number(words.first().xMin)));
-    QVERIFY2(qAbs(words.first().yMin - 2.0 * pointsPerCm) < 1.0, qPrintable(QString::number(words.first().yMin)));
+    QVERIFY2(qAbs(words.first().xMin - 2.0 * pointsPerCm) < 1.0,
+             qPrintable(QString::number(words.first().xMin)));
+    QVERIFY2(qAbs(words.first().yMin - 2.0 * pointsPerCm) < 1.0,
+             qPrintable(QString::number(words.first().yMin)));
 
     // The printer's own PDF is made by Ghostscript from the PostScript of the queue's
     // filters, with fonts whose text poppler cannot read back: its page is rendered.
@@ -226,9 +233,9 @@ void TstPrintingCups::printsOneJob()
     // the left and the top edge of the paper.
     QTemporaryDir renders;
     const QString prefix = renders.filePath(QStringLiteral("page"));
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-q"), QStringLiteral("-r"), QString::number(dpi),
-                                     QStringLiteral("-gray"), QStringLiteral("-png"),
-                                     QStringLiteral("-singlefile"), pdf, prefix});
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-q"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
+         QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, prefix});
     const QImage page(prefix + QStringLiteral(".png"));
     QVERIFY(!page.isNull());
     const Ink ink = inkOf(page);
@@ -238,12 +245,14 @@ void TstPrintingCups::printsOneJob()
     const int afterHeading = ink.bands.at(1).first - ink.bands.at(0).first;
     // Tops of ink differ a little from line to line with the letters: an empty line is
     // told by a gap of two lines, not one or three.
-    QVERIFY2(qAbs(afterHeading - 2 * pitch) <= pitch / 4, qPrintable(QString::number(afterHeading)));
+    QVERIFY2(qAbs(afterHeading - 2 * pitch) <= pitch / 4,
+             qPrintable(QString::number(afterHeading)));
     for (int i = 2; i < ink.bands.size(); ++i)
         QVERIFY(qAbs(ink.bands.at(i).first - ink.bands.at(i - 1).first - pitch) <= pitch / 4);
     // 12 points: lines of a common face are 1.1 to 1.25 times the size apart.
     const double pitchPoints = pitch / pixelsPerMm / 25.4 * 72.0;
-    QVERIFY2(pitchPoints > 12.0 * 1.05 && pitchPoints < 12.0 * 1.3, qPrintable(QString::number(pitchPoints)));
+    QVERIFY2(pitchPoints > 12.0 * 1.05 && pitchPoints < 12.0 * 1.3,
+             qPrintable(QString::number(pitchPoints)));
     const double leftMm = ink.left / pixelsPerMm;
     const double topMm = ink.bands.first().first / pixelsPerMm;
     // Ink starts a little inside the text's box: right of its origin, below its top.
@@ -273,7 +282,8 @@ void TstPrintingCups::printsOnTheUsersPaper()
     QVERIFY(m_platform.messages.isEmpty());
     const QDir spool(qEnvironmentVariable("PRINT_TEST_SPOOL"));
     QTRY_COMPARE_WITH_TIMEOUT(spool.entryList({QStringLiteral("d*")}, QDir::Files).size(), 1, 5000);
-    const QString sent = spool.filePath(spool.entryList({QStringLiteral("d*")}, QDir::Files).first());
+    const QString sent =
+        spool.filePath(spool.entryList({QStringLiteral("d*")}, QDir::Files).first());
     QCOMPARE(printedpage::pageSize(sent).toSize(), QPageSize(QPageSize::Letter).sizePoints());
 }
 
@@ -285,7 +295,8 @@ void TstPrintingCups::stoppedSchedulerLeavesWindowsAnswering()
     FrmOnderzoeken &result = showTenLineResult();
     QTRY_COMPARE(QApplication::activeWindow(), &result);
     const QStringList jobsBefore = jobFiles();
-    const QStringList completedBefore = lpstat({QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o")});
+    const QStringList completedBefore =
+        lpstat({QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o")});
     const QString workingDir = QDir::currentPath();
     QTemporaryDir emptyDir;
     QVERIFY(QDir::setCurrent(emptyDir.path()));
@@ -300,7 +311,8 @@ void TstPrintingCups::stoppedSchedulerLeavesWindowsAnswering()
     QTest::mouseClick(result.CmdPrint, Qt::LeftButton);
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     bool answered = false;
-    QMetaObject::invokeMethod(this, [&answered] { answered = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [&answered] { answered = true; }, Qt::QueuedConnection);
     QTRY_VERIFY_WITH_TIMEOUT(answered, 1000);
     QCOMPARE(printQueue(result).pendingJobs(), 2); // still waiting on the server
     QTest::mouseClick(result.CmdStart, Qt::LeftButton);
@@ -316,7 +328,8 @@ void TstPrintingCups::stoppedSchedulerLeavesWindowsAnswering()
     QDir::setCurrent(workingDir);
     QVERIFY(QDir(emptyDir.path()).isEmpty());
     QVERIFY(lpstat({QStringLiteral("-o")}).isEmpty());
-    QCOMPARE(lpstat({QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o")}), completedBefore);
+    QCOMPARE(lpstat({QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o")}),
+             completedBefore);
     QCOMPARE(jobFiles(), jobsBefore);
     QVERIFY(m_platform.messages.isEmpty());
     QCOMPARE(m_platform.endCount, 0);
@@ -348,7 +361,8 @@ void TstPrintingCups::endingWithJobPendingIsPrompt()
 // A paused queue takes the job and keeps it; the program says nothing and carries on.
 void TstPrintingCups::pausedQueueHoldsTheJob()
 {
-    QVERIFY(run(QStringLiteral("lpstat"), {QStringLiteral("-p")}).contains(QStringLiteral("disabled")));
+    QVERIFY(
+        run(QStringLiteral("lpstat"), {QStringLiteral("-p")}).contains(QStringLiteral("disabled")));
     FrmOnderzoeken &result = showTenLineResult();
     QTRY_COMPARE(QApplication::activeWindow(), &result);
     QTest::mouseClick(result.CmdPrint, Qt::LeftButton);
@@ -362,10 +376,13 @@ void TstPrintingCups::pausedQueueHoldsTheJob()
 // server takes): the job is cancelled, not left waiting for a document, and nothing shows.
 void TstPrintingCups::refusedDocumentCancelsTheJob()
 {
-    const int completedBefore = lpstat({QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o")}).size();
+    const int completedBefore =
+        lpstat({QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o")}).size();
     clickPrintExpectingNoJob();
     QVERIFY(lpstat({QStringLiteral("-o")}).isEmpty());
-    QCOMPARE(lpstat({QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o")}).size(), completedBefore + 1);
+    QCOMPARE(
+        lpstat({QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o")}).size(),
+        completedBefore + 1);
 }
 
 // No dialog, no message, no window, no job, no file; the page stays as it was and the
@@ -403,14 +420,16 @@ void TstPrintingCups::clickPrintExpectingNoJob()
 
 void TstPrintingCups::refusedJobDoesNothingVisible()
 {
-    QVERIFY(run(QStringLiteral("lpstat"), {QStringLiteral("-a")}).contains(QStringLiteral("not accepting")));
+    QVERIFY(run(QStringLiteral("lpstat"), {QStringLiteral("-a")})
+                .contains(QStringLiteral("not accepting")));
     clickPrintExpectingNoJob();
     QVERIFY(lpstat({QStringLiteral("-o")}).isEmpty());
 }
 
 void TstPrintingCups::noDefaultDestinationDoesNothingVisible()
 {
-    QVERIFY(run(QStringLiteral("lpstat"), {QStringLiteral("-d")}).contains(QStringLiteral("no system default")));
+    QVERIFY(run(QStringLiteral("lpstat"), {QStringLiteral("-d")})
+                .contains(QStringLiteral("no system default")));
     clickPrintExpectingNoJob();
     QVERIFY(lpstat({QStringLiteral("-o")}).isEmpty());
 }

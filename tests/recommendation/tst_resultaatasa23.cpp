@@ -10,12 +10,12 @@
 #include "pages/frmheelkunde.h"
 #include "pages/frmleeftijd.h"
 #include "pages/frmobees.h"
-#include "pages/registry.h"
 #include "pages/frmonderzoeken.h"
+#include "pages/registry.h"
 #include "support/pagedriver.h"
 #include "support/recordingplatform.h"
-#include "support/registryfixture.h"
 #include "support/recordingprinter.h"
+#include "support/registryfixture.h"
 #include "tests/recommendation/asa23voorbeelden.h"
 
 #include <QAbstractButton>
@@ -72,7 +72,6 @@ private:
     PageFrame &beantwoordTotLaatstePagina(const Asa23Voorbeeld &v);
     void beantwoord(const Asa23Voorbeeld &v);
     PageFrame &beantwoordAsa1TotLaatstePagina();
-
 };
 
 void TstResultaatAsa23::init()
@@ -114,19 +113,26 @@ PageFrame &TstResultaatAsa23::beantwoordTotLaatstePagina(const Asa23Voorbeeld &v
     FrmComorbiditeit &c = pages().comorbiditeit();
     expectActive(c);
     const QList<std::pair<const char *, QCheckBox *>> vakjes = {
-        {"hypertensie", c.ChkHypertensie}, {"hartlijden", c.ChkHartlijden},
-        {"revascularisatie", c.ChkRevascularisatie}, {"hartfalen", c.ChkHartfalen},
-        {"tia_cva", c.ChkTia_cva}, {"diabetes", c.ChkDiabetes},
-        {"nierlijden", c.ChkNierlijden}, {"longlijden", c.ChkLonglijden},
-        {"anemie", c.ChkAnemie}, {"leverziekte", c.ChkLeverziekte}};
+        {"hypertensie", c.ChkHypertensie},
+        {"hartlijden", c.ChkHartlijden},
+        {"revascularisatie", c.ChkRevascularisatie},
+        {"hartfalen", c.ChkHartfalen},
+        {"tia_cva", c.ChkTia_cva},
+        {"diabetes", c.ChkDiabetes},
+        {"nierlijden", c.ChkNierlijden},
+        {"longlijden", c.ChkLonglijden},
+        {"anemie", c.ChkAnemie},
+        {"leverziekte", c.ChkLeverziekte}};
     for (const auto &[veld, vakje] : vakjes) {
         if (v.comorbiditeit.contains(QLatin1String(veld)))
             tick(vakje);
     }
     // The sub-options, after their boxes: choosing one keeps its box ticked.
     const QList<std::tuple<const char *, QButtonGroup *, int>> subopties = {
-        {"insulinedependent", c.OptInsuline, 1}, {"creat_2", c.OptNierlijden, 1},
-        {"matig", c.OptLonglijden, 0}, {"ernstig", c.OptLonglijden, 1}};
+        {"insulinedependent", c.OptInsuline, 1},
+        {"creat_2", c.OptNierlijden, 1},
+        {"matig", c.OptLonglijden, 0},
+        {"ernstig", c.OptLonglijden, 1}};
     for (const auto &[veld, groep, index] : subopties) {
         if (v.comorbiditeit.contains(QLatin1String(veld)))
             choose(groep, index);
@@ -136,10 +142,14 @@ PageFrame &TstResultaatAsa23::beantwoordTotLaatstePagina(const Asa23Voorbeeld &v
     FrmGeneesmiddelen &g = pages().geneesmiddelen();
     expectActive(g);
     const QList<std::pair<const char *, QCheckBox *>> middelen = {
-        {"diuretica", g.ChkDiuretica}, {"laxativa", g.ChkLaxativa},
-        {"anticoagulantia", g.ChkAnticoagulantia}, {"digitalis", g.ChkDigitalis},
-        {"corticoiden", g.ChkCorticoiden}, {"anti_aritmica", g.ChkAnti_aritmica},
-        {"antidepressiva", g.ChkAntidepressiva}, {"neuroleptica", g.ChkNeuroleptica},
+        {"diuretica", g.ChkDiuretica},
+        {"laxativa", g.ChkLaxativa},
+        {"anticoagulantia", g.ChkAnticoagulantia},
+        {"digitalis", g.ChkDigitalis},
+        {"corticoiden", g.ChkCorticoiden},
+        {"anti_aritmica", g.ChkAnti_aritmica},
+        {"antidepressiva", g.ChkAntidepressiva},
+        {"neuroleptica", g.ChkNeuroleptica},
         {"anthracyclines", g.ChkAnthracyclines}};
     for (const auto &[veld, vakje] : middelen) {
         if (v.geneesmiddelen.contains(QLatin1String(veld)))
@@ -202,7 +212,8 @@ void TstResultaatAsa23::labelToontTienLijnen()
     const QRect binnen = label->contentsRect();
     const QRect nodig = label->fontMetrics().boundingRect(
         binnen, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label->text());
-    QVERIFY2(binnen.contains(nodig), qPrintable(QStringLiteral("%1 x %2").arg(nodig.width()).arg(nodig.height())));
+    QVERIFY2(binnen.contains(nodig),
+             qPrintable(QStringLiteral("%1 x %2").arg(nodig.width()).arg(nodig.height())));
 }
 
 // "beta-bloquants" has no field, revascularisation is read by no rule, and the anaemia
@@ -322,8 +333,8 @@ void TstResultaatAsa23::dubbeleDrukOpLaatsteVolgende()
     constexpr int interval = 400; // the desktops' usual double-click interval
     setDoubleClickInterval(interval);
 
-    PageFrame &laatste = asa1 ? beantwoordAsa1TotLaatstePagina()
-                              : beantwoordTotLaatstePagina(tienLijnen());
+    PageFrame &laatste =
+        asa1 ? beantwoordAsa1TotLaatstePagina() : beantwoordTotLaatstePagina(tienLijnen());
     const QString verwacht = asa1 ? asa1Resultaat : resultaat(tienLijnen().lijnen);
     FrmOnderzoeken &result = pages().onderzoeken();
     QSignalSpy startGeklikt(result.CmdStart, &QPushButton::clicked);
@@ -335,7 +346,8 @@ void TstResultaatAsa23::dubbeleDrukOpLaatsteVolgende()
         QTest::keyClick(result.CmdStart, Qt::Key_Return);
         QTRY_COMPARE(startGeklikt.size(), 1); // the key's click comes after a short animation
     } else {
-        const QPoint plek = laatste.CmdVolgende->mapTo(&laatste, laatste.CmdVolgende->rect().center());
+        const QPoint plek =
+            laatste.CmdVolgende->mapTo(&laatste, laatste.CmdVolgende->rect().center());
         QTest::mouseClick(laatste.windowHandle(), Qt::LeftButton, {}, plek);
         QVERIFY(result.isVisible());
         QCOMPARE(result.childAt(plek), result.CmdStart);
@@ -368,9 +380,10 @@ void TstResultaatAsa23::afdrukVolgtDeAntwoorden()
 
     pages().obees().OptObees->button(jaNeeIndex(codes::non))->setChecked(true);
     QTest::mouseClick(result.CmdPrint, Qt::LeftButton);
-    const QString zonderGlycemie = QStringLiteral(
-        "\r\n- faire  un ECG\r\n- faire un Cofo\r\n- faire un sédiment urinaire");
-    QCOMPARE(printer.printed, QStringList{QStringLiteral("Management recommandé:\r\n") + zonderGlycemie});
+    const QString zonderGlycemie =
+        QStringLiteral("\r\n- faire  un ECG\r\n- faire un Cofo\r\n- faire un sédiment urinaire");
+    QCOMPARE(printer.printed,
+             QStringList{QStringLiteral("Management recommandé:\r\n") + zonderGlycemie});
     QCOMPARE(result.LblOnderzoeken->text(), zonderGlycemie);
 }
 

@@ -1,22 +1,22 @@
 // Readable and usable on every screen and theme: the fixed colours against their texts in a
 // light and a dark palette, the popups on a screen smaller than themselves, the focus shown
 // from the first moment, and Qt's own texts in French.
-#include "kit/scherm.h"
 #include "app/vertaling.h"
-#include "windows/frmcalc.h"
+#include "kit/scherm.h"
+#include "kit/twips.h"
 #include "pages/frmasa.h"
 #include "pages/frmheelkunde.h"
 #include "pages/frmleeftijd.h"
 #include "pages/frmobees.h"
-#include "pages/registry.h"
-#include "kit/twips.h"
 #include "pages/frmonderzoeken.h"
-#include "windows/frmasainfo.h"
-#include "windows/frmasauitgebreid.h"
-#include "windows/frmheelkundeinfo.h"
-#include "windows/frmheelkundeuitgebreid.h"
+#include "pages/registry.h"
 #include "support/pagedriver.h"
 #include "support/recordingplatform.h"
+#include "windows/frmasainfo.h"
+#include "windows/frmasauitgebreid.h"
+#include "windows/frmcalc.h"
+#include "windows/frmheelkundeinfo.h"
+#include "windows/frmheelkundeuitgebreid.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -42,10 +42,14 @@ enum class Soort { HeelkundeInfo, HeelkundeUitgebreid, AsaInfo, AsaUitgebreid };
 ReferencePopup *maak(Soort soort)
 {
     switch (soort) {
-    case Soort::HeelkundeInfo: return new FrmHeelkundeInfo(registry().activation(), registry().heelkunde());
-    case Soort::HeelkundeUitgebreid: return new FrmHeelkundeUitgebreid(registry().activation(), registry().heelkunde());
-    case Soort::AsaInfo: return new FrmAsaInfo(registry().activation(), registry().asa());
-    case Soort::AsaUitgebreid: return new FrmAsaUitgebreid(registry().activation(), registry().asa());
+    case Soort::HeelkundeInfo:
+        return new FrmHeelkundeInfo(registry().activation(), registry().heelkunde());
+    case Soort::HeelkundeUitgebreid:
+        return new FrmHeelkundeUitgebreid(registry().activation(), registry().heelkunde());
+    case Soort::AsaInfo:
+        return new FrmAsaInfo(registry().activation(), registry().asa());
+    case Soort::AsaUitgebreid:
+        return new FrmAsaUitgebreid(registry().activation(), registry().asa());
     }
     return nullptr;
 }
@@ -57,7 +61,7 @@ double luminantie(const QColor &kleur)
         return waarde <= 0.04045 ? waarde / 12.92 : std::pow((waarde + 0.055) / 1.055, 2.4);
     };
     return 0.2126 * kanaal(kleur.redF()) + 0.7152 * kanaal(kleur.greenF())
-           + 0.0722 * kanaal(kleur.blueF());
+        + 0.0722 * kanaal(kleur.blueF());
 }
 
 double contrast(const QColor &a, const QColor &b)
@@ -94,7 +98,7 @@ QRect laatsteRegel(const QLabel &cel)
         metrics.boundingRect(vak, int(cel.alignment()) | Qt::TextWordWrap, cel.text());
     return QRect(tekst.left(), tekst.bottom() - metrics.height() + 1, tekst.width(),
                  metrics.height())
-           & vak;
+        & vak;
 }
 } // namespace
 
@@ -169,9 +173,10 @@ void TstReadability::fixedColoursContrast()
         const QPalette palet = cel->palette();
         QCOMPARE(palet.color(cel->backgroundRole()), grijs);
         // The text and the frame's lines are both drawn in the foreground colour.
-        const double verhouding = contrast(palet.color(cel->backgroundRole()),
-                                           palet.color(cel->foregroundRole()));
-        QVERIFY2(verhouding >= 4.5, qPrintable(cel->objectName() + u' ' + QString::number(verhouding)));
+        const double verhouding =
+            contrast(palet.color(cel->backgroundRole()), palet.color(cel->foregroundRole()));
+        QVERIFY2(verhouding >= 4.5,
+                 qPrintable(cel->objectName() + u' ' + QString::number(verhouding)));
     }
     for (const QPushButton *knop : popup->findChildren<QPushButton *>()) {
         const QPalette palet = knop->palette();
@@ -221,14 +226,18 @@ void TstReadability::popupOnSmallScreen_data()
     QTest::addColumn<QStringList>("laatste"); // the cells whose last line must be reached
     const QStringList lijsten{QStringLiteral("LblMinor"), QStringLiteral("LblIntermediate"),
                               QStringLiteral("LblMajor")};
-    QTest::newRow("surgery list, 800 x 600") << Soort::HeelkundeUitgebreid << QRect(0, 0, 800, 600) << lijsten;
+    QTest::newRow("surgery list, 800 x 600")
+        << Soort::HeelkundeUitgebreid << QRect(0, 0, 800, 600) << lijsten;
     // A laptop of 1366 x 768 at 150 %, its panel taking 32 pixels.
-    QTest::newRow("surgery list, laptop at 150 %") << Soort::HeelkundeUitgebreid << QRect(0, 0, 911, 480) << lijsten;
-    QTest::newRow("surgery list, 640 x 400 at 200 %") << Soort::HeelkundeUitgebreid << QRect(0, 0, 400, 240) << lijsten;
-    QTest::newRow("ASA table, 640 x 400") << Soort::AsaUitgebreid << QRect(0, 0, 640, 300)
-                                          << QStringList{QStringLiteral("Label31"), QStringLiteral("Label24")};
-    QTest::newRow("ASA popup, 400 x 200") << Soort::AsaInfo << QRect(0, 0, 300, 200)
-                                          << QStringList{QStringLiteral("Label6")};
+    QTest::newRow("surgery list, laptop at 150 %")
+        << Soort::HeelkundeUitgebreid << QRect(0, 0, 911, 480) << lijsten;
+    QTest::newRow("surgery list, 640 x 400 at 200 %")
+        << Soort::HeelkundeUitgebreid << QRect(0, 0, 400, 240) << lijsten;
+    QTest::newRow("ASA table, 640 x 400")
+        << Soort::AsaUitgebreid << QRect(0, 0, 640, 300)
+        << QStringList{QStringLiteral("Label31"), QStringLiteral("Label24")};
+    QTest::newRow("ASA popup, 400 x 200")
+        << Soort::AsaInfo << QRect(0, 0, 300, 200) << QStringList{QStringLiteral("Label6")};
 }
 
 // On a screen smaller than itself a popup takes the screen and scrolls, from the keyboard:
@@ -241,7 +250,12 @@ void TstReadability::popupOnSmallScreen()
     ReferencePopup *const popup = maak(soort);
     popup->showWithin(scherm);
     QVERIFY(QTest::qWaitForWindowActive(popup));
-    QVERIFY2(scherm.contains(popup->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(popup->x()).arg(popup->y()).arg(popup->width()).arg(popup->height())));
+    QVERIFY2(scherm.contains(popup->geometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(popup->x())
+                            .arg(popup->y())
+                            .arg(popup->width())
+                            .arg(popup->height())));
 
     auto *const vlak = popup->findChild<QScrollArea *>();
     QVERIFY(vlak);
@@ -377,12 +391,14 @@ void TstReadability::qtTextsInFrench()
     QStringList teksten;
     for (const QAction *action : menu->actions()) {
         if (!action->isSeparator())
-            teksten.append(action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')));
+            teksten.append(
+                action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')));
     }
-    QCOMPARE(teksten, (QStringList{QStringLiteral("Annuler"), QStringLiteral("Rétablir"),
-                                   QStringLiteral("Couper"), QStringLiteral("Copier"),
-                                   QStringLiteral("Coller"), QStringLiteral("Supprimer"),
-                                   QStringLiteral("Tout sélectionner")}));
+    QCOMPARE(
+        teksten,
+        (QStringList{QStringLiteral("Annuler"), QStringLiteral("Rétablir"),
+                     QStringLiteral("Couper"), QStringLiteral("Copier"), QStringLiteral("Coller"),
+                     QStringLiteral("Supprimer"), QStringLiteral("Tout sélectionner")}));
 }
 
 QTEST_MAIN(TstReadability)

@@ -1,16 +1,16 @@
 // The reference popups opened from the real pages 2 and 3: what opens them, what closes
 // them, their windows, lists and grids, and that they leave the answers alone.
+#include "kit/twips.h"
 #include "pages/frmasa.h"
 #include "pages/frmheelkunde.h"
 #include "pages/frmleeftijd.h"
 #include "pages/registry.h"
-#include "kit/twips.h"
+#include "support/recordingplatform.h"
+#include "support/registryfixture.h"
 #include "windows/frmasainfo.h"
 #include "windows/frmasauitgebreid.h"
 #include "windows/frmheelkundeinfo.h"
 #include "windows/frmheelkundeuitgebreid.h"
-#include "support/recordingplatform.h"
-#include "support/registryfixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -146,11 +146,19 @@ InfoPagina TstReference::toonPagina(HulpPagina pagina)
     const InfoPagina info = [&]() -> InfoPagina {
         if (pagina == HulpPagina::Heelkunde) {
             FrmHeelkunde &page = m_registry->heelkunde();
-            return {&page, page.CmdInfo, page.OptHeelkunde, &page.heelkunde,
-                    QStringLiteral("FrmHeelkundeInfo"), QStringLiteral("FrmHeelkundeUitgebreid")};
+            return {&page,
+                    page.CmdInfo,
+                    page.OptHeelkunde,
+                    &page.heelkunde,
+                    QStringLiteral("FrmHeelkundeInfo"),
+                    QStringLiteral("FrmHeelkundeUitgebreid")};
         }
         FrmAsa &page = m_registry->asa();
-        return {&page, page.CmdInfo, page.OptAsa, &page.asa, QStringLiteral("FrmAsaInfo"),
+        return {&page,
+                page.CmdInfo,
+                page.OptAsa,
+                &page.asa,
+                QStringLiteral("FrmAsaInfo"),
                 QStringLiteral("FrmAsaUitgebreid")};
     }();
     info.venster->showPage();
@@ -255,33 +263,48 @@ void TstReference::openAndClose_data()
         {"?, click on an option", {Info, KlikOptie}, false, false, geklikteOptie},
         {"?, detailed", {Info, Uitgebreid}, false, true, voorafGekozen},
         {"?, Enter on the button", {Info, Enter}, false, true, voorafGekozen},
-        {"detailed, click on the page", {Info, Uitgebreid, KlikPagina}, false, false,
+        {"detailed, click on the page",
+         {Info, Uitgebreid, KlikPagina},
+         false,
+         false,
          voorafGekozen},
-        {"detailed, click on an option", {Info, Uitgebreid, KlikOptie}, false, false,
+        {"detailed, click on an option",
+         {Info, Uitgebreid, KlikOptie},
+         false,
+         false,
          geklikteOptie},
         {"? twice", {Info, Info}, true, false, voorafGekozen},
         {"detailed, ? again", {Info, Uitgebreid, Info}, true, false, voorafGekozen},
         {"?, other program", {Info, AnderProgramma}, true, false, voorafGekozen},
-        {"?, other program and back", {Info, AnderProgramma, TerugNaarPopup}, true, false,
+        {"?, other program and back",
+         {Info, AnderProgramma, TerugNaarPopup},
+         true,
+         false,
          voorafGekozen},
-        {"?, other program, click on the page", {Info, AnderProgramma, KlikPagina}, false,
-         false, voorafGekozen},
-        {"detailed, other program", {Info, Uitgebreid, AnderProgramma}, false, true,
+        {"?, other program, click on the page",
+         {Info, AnderProgramma, KlikPagina},
+         false,
+         false,
          voorafGekozen},
-        {"detailed, other program and back", {Info, Uitgebreid, AnderProgramma, TerugNaarPopup},
-         false, true, voorafGekozen},
+        {"detailed, other program", {Info, Uitgebreid, AnderProgramma}, false, true, voorafGekozen},
+        {"detailed, other program and back",
+         {Info, Uitgebreid, AnderProgramma, TerugNaarPopup},
+         false,
+         true,
+         voorafGekozen},
         {"detailed, other program, click on an option",
-         {Info, Uitgebreid, AnderProgramma, KlikOptie}, false, false, geklikteOptie},
+         {Info, Uitgebreid, AnderProgramma, KlikOptie},
+         false,
+         false,
+         geklikteOptie},
         {"?, calculator", {Info, AnderVenster}, false, false, voorafGekozen},
-        {"detailed, calculator", {Info, Uitgebreid, AnderVenster}, false, false,
-         voorafGekozen},
+        {"detailed, calculator", {Info, Uitgebreid, AnderVenster}, false, false, voorafGekozen},
     };
     for (const auto &[pagina, paginaNaam] :
          {std::pair{HulpPagina::Heelkunde, "surgery"}, std::pair{HulpPagina::Asa, "ASA"}}) {
         for (const Reeks &reeks : reeksen) {
             QTest::addRow("%s: %s", paginaNaam, reeks.naam)
-                << pagina << reeks.stappen << reeks.infoOpen << reeks.uitgebreidOpen
-                << reeks.optie;
+                << pagina << reeks.stappen << reeks.infoOpen << reeks.uitgebreidOpen << reeks.optie;
         }
     }
 }
@@ -364,12 +387,12 @@ void TstReference::windows_data()
     QTest::addColumn<QSize>("clientTwips");
     QTest::addColumn<QString>("focus"); // empty: the window itself holds the focus
 
-    QTest::newRow("surgery popup") << HulpPagina::Heelkunde << false
-                                   << QStringLiteral("FrmHeelkundeInfo") << QSize(5775, 2880)
-                                   << QStringLiteral("CmdUitgebreid");
+    QTest::newRow("surgery popup")
+        << HulpPagina::Heelkunde << false << QStringLiteral("FrmHeelkundeInfo") << QSize(5775, 2880)
+        << QStringLiteral("CmdUitgebreid");
     QTest::newRow("surgery list") << HulpPagina::Heelkunde << true
-                                  << QStringLiteral("FrmHeelkundeUitgebreid")
-                                  << QSize(13110, 7935) << QString();
+                                  << QStringLiteral("FrmHeelkundeUitgebreid") << QSize(13110, 7935)
+                                  << QString();
     QTest::newRow("ASA popup") << HulpPagina::Asa << false << QStringLiteral("FrmAsaInfo")
                                << QSize(5775, 3375) << QStringLiteral("CmdUitgebreid");
     QTest::newRow("ASA table") << HulpPagina::Asa << true << QStringLiteral("FrmAsaUitgebreid")
@@ -422,9 +445,8 @@ void TstReference::windows()
     for (const QLabel *cel : cellsOf(*popup)) {
         const int marge = cel->margin();
         const QRect binnen = cel->contentsRect().adjusted(marge, marge, -marge, -marge);
-        const QRect tekst =
-            cel->fontMetrics().boundingRect(binnen, int(cel->alignment()) | Qt::TextWordWrap,
-                                            cel->text());
+        const QRect tekst = cel->fontMetrics().boundingRect(
+            binnen, int(cel->alignment()) | Qt::TextWordWrap, cel->text());
         QVERIFY2(binnen.contains(tekst), qPrintable(cel->objectName()));
     }
 }
@@ -499,8 +521,8 @@ void TstReference::asaTableByRow_data()
                             << QString::fromLatin1(graad3Naam) << QString::fromUtf8(graad3);
     };
     rij("headings", "", "Label1", "Label8", "ASA GRADE 2", "Label9", "ASA GRADE 3");
-    rij("definition", "ASA definition", "Label2", "Label6",
-        "A patient with mild systemic disease", "Label7", "A patient with severe systemic disease");
+    rij("definition", "ASA definition", "Label2", "Label6", "A patient with mild systemic disease",
+        "Label7", "A patient with severe systemic disease");
     rij("cardiovascular", "Cardiovascular (CVD):", "Label3", "Label10",
         "Occasional use of glyceryl trinitrate (GTN) spray (two to three times per month). Does "
         "not include patients with unstable angina who would be ASA grade 3",
@@ -646,9 +668,8 @@ void TstReference::grids()
                       {{midden.x(), r.top()}, {0, 1}},
                       {{midden.x(), r.bottom()}, {0, -1}}};
         for (const auto &zijde : zijden) {
-            const QString waar = cel->objectName() + QStringLiteral(" at %1,%2")
-                                                         .arg(zijde.lijn.x())
-                                                         .arg(zijde.lijn.y());
+            const QString waar = cel->objectName()
+                + QStringLiteral(" at %1,%2").arg(zijde.lijn.x()).arg(zijde.lijn.y());
             QVERIFY2(donker(zijde.lijn), qPrintable(waar));
             QVERIFY2(!donker(zijde.lijn + zijde.naarBinnen), qPrintable(waar));
             const QPoint buiten = zijde.lijn - zijde.naarBinnen;

@@ -2,8 +2,8 @@
 // engine, at 1x and 2x; the pages' frame looks exactly as Fusion draws a group box.
 #include "app/look.h"
 #include "pages/frmleeftijd.h"
-#include "pages/registry.h"
 #include "pages/frmonderzoeken.h"
+#include "pages/registry.h"
 #include "resources/pictures.h"
 #include "support/recordingplatform.h"
 

@@ -18,10 +18,10 @@ inline QAbstractButton *buttonCaptioned(const QWidget &window, const QString &ca
             found << button;
     }
     if (found.size() != 1) {
-        QTest::qFail(qPrintable(QStringLiteral("%1 button(s) captioned \"%2\"")
-                                    .arg(found.size())
-                                    .arg(caption)),
-                     __FILE__, __LINE__);
+        QTest::qFail(
+            qPrintable(
+                QStringLiteral("%1 button(s) captioned \"%2\"").arg(found.size()).arg(caption)),
+            __FILE__, __LINE__);
         return nullptr;
     }
     return found.first();

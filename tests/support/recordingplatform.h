@@ -22,7 +22,7 @@ public:
     void endProgram() override { ++endCount; }
 
     QList<MessageRequest> messages;
-    QList<int> answers;                                 // returned in order; then OK / No
+    QList<int> answers;                                    // returned in order; then OK / No
     std::function<void(const MessageRequest &)> onMessage; // runs while the box would be open
     int endCount = 0;
 };

@@ -17,7 +17,7 @@ public:
         return true;
     }
     bool endDocument() override { return true; }
-    void abortDocument() override {}
+    void abortDocument() override { }
 
     QStringList printed; // one text per print
 };

@@ -200,8 +200,8 @@ bool agrees(const std::string &shown, const std::string &full, char mark)
     return rest.find_first_not_of('0') == std::string_view::npos;
 }
 
-void checkResult(std::string_view weight, std::string_view height, const Number &w,
-                 const Number &h, const std::string &shown, char mark)
+void checkResult(std::string_view weight, std::string_view height, const Number &w, const Number &h,
+                 const std::string &shown, char mark)
 {
     const auto ew = exact(w);
     const auto eh = exact(h);
@@ -233,9 +233,8 @@ void checkResult(std::string_view weight, std::string_view height, const Number 
     // least the 28th place or the place of the 28th significant digit, whichever is first.
     const std::string cut = full.substr(0, bmiResultLength);
     const auto markAt = cut.find(mark);
-    const int lastShown = markAt == std::string::npos
-                              ? -int(e.intDigits.size() - cut.size())
-                              : int(cut.size() - markAt - 1);
+    const int lastShown = markAt == std::string::npos ? -int(e.intDigits.size() - cut.size())
+                                                      : int(cut.size() - markAt - 1);
     int firstSignificant = -int(e.intDigits.size()) + 1;
     if (e.intDigits == "0") {
         const auto nonZero = e.fracDigits.find_first_not_of('0');
