@@ -424,7 +424,7 @@ check_sanitizers() {
     # What the suite runs: its programs, and the tests' own scripts and data.
     local -a programs
     mapfile -t programs < <(find "$asan" -type f -executable -not -path '*/CMakeFiles/*' \
-        -not -path "$asan/tests/bmi/fuzz/*" | sort)
+        -not -path "$asan/tests/core/fuzz/*" | sort)
     local -a suite_files
     mapfile -t suite_files < <(find "$asan" -name CTestTestfile.cmake | sort)
     skip_if_unchanged "${programs[@]}" "${suite_files[@]}" "$here/tests" "$here/CMakePresets.json"
@@ -435,7 +435,7 @@ check_sanitizers() {
     fi
     # The suite replays the BMI fuzz corpus itself; should that test go, replay it here.
     if ! ctest --preset asan -N -R '^fuzz_bmi_corpus$' | grep -q fuzz_bmi_corpus; then
-        sh "$here/tests/bmi/fuzz/run-fuzz.sh" || fail "the BMI fuzz corpus" "read the log"
+        sh "$here/tests/core/fuzz/run-fuzz.sh" || fail "the BMI fuzz corpus" "read the log"
     fi
     verdict passed "the whole suite under ASan and UBSan, $(sed -n 's/.*tests failed out of //p' "$scratch/asan") tests, no report"
 }

@@ -4,8 +4,8 @@
 // no print server.
 
 #include "pages/printing.h"
-#include "tests/recommendation/asa23voorbeelden.h"
-#include "tests/recommendation/printedpage.h"
+#include "printedpage.h"
+#include "support/asa23voorbeelden.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -14,9 +14,9 @@
 #include "pages/frmonderzoeken.h"
 #include "pages/printing.h"
 #include "pages/registry.h"
+#include "printedpage.h"
+#include "support/asa23voorbeelden.h"
 #include "support/recordingplatform.h"
-#include "tests/recommendation/asa23voorbeelden.h"
-#include "tests/recommendation/printedpage.h"
 
 #include <QApplication>
 #include <QDir>

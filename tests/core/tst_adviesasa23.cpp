@@ -2,7 +2,7 @@
 // hold for every combination of answers.
 
 #include "core/adviesasa23.h"
-#include "tests/recommendation/asa23voorbeelden.h"
+#include "support/asa23voorbeelden.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -12,11 +12,11 @@
 #include "pages/frmobees.h"
 #include "pages/frmonderzoeken.h"
 #include "pages/registry.h"
+#include "support/asa23voorbeelden.h"
 #include "support/pagedriver.h"
 #include "support/recordingplatform.h"
 #include "support/recordingprinter.h"
 #include "support/registryfixture.h"
-#include "tests/recommendation/asa23voorbeelden.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds the BMI fuzz target and replays the checked-in corpus (what CI does).
 # Extra arguments go to the fuzzer, to fuzz for real, for instance:
-#   tests/bmi/fuzz/run-fuzz.sh -max_total_time=300 -jobs=4
+#   tests/core/fuzz/run-fuzz.sh -max_total_time=300 -jobs=4
 # BUILD_DIR chooses the build folder (default: a new temporary one).
 set -eu
 
