@@ -1,130 +1,151 @@
 #include "core/adviesasa23.h"
 
 #include "core/codes.h"
-#include "core/resulttext.h"
 
 #include <array>
-#include <cstdint>
-#include <string_view>
 
 namespace {
 
 // One bit per line of the result, named by its subject.
-enum Item : unsigned {
+enum Item : Items {
     Ecg = 1u << 0,
-    Nierfunctie = 1u << 1,
-    Glycemie = 1u << 2,
-    RxThorax = 1u << 3,
-    BetablokkersGraad1 = 1u << 4,
-    BetablokkersGraad2 = 1u << 5,
-    EchoCardiaal = 1u << 6,
-    Longfunctie = 1u << 7,
-    Cofo = 1u << 8,
-    Hemostase = 1u << 9,
-    Antistolling = 1u << 10,
-    SedimentUrine = 1u << 11,
-};
-using Items = unsigned;
-
-struct Lijn {
-    Item item;
-    Items nietNaast; // the line is left out when one of these is set
-    std::string_view tekst;
+    Renal = 1u << 1,
+    Glycaemia = 1u << 2,
+    ChestXray = 1u << 3,
+    BetaBlockersFirstGrade = 1u << 4,
+    BetaBlockersSecondGrade = 1u << 5,
+    CardiacEcho = 1u << 6,
+    LungFunction = 1u << 7,
+    BloodCount = 1u << 8,
+    Coagulation = 1u << 9,
+    Anticoagulant = 1u << 10,
+    UrinarySediment = 1u << 11,
 };
 
 // The lines in their fixed output order.
-constexpr std::array<Lijn, 12> uitvoer{{
+constexpr std::array<OutputLine, 12> output{{
     {Ecg, 0, "- faire un ECG"},
-    {Nierfunctie, 0, "- faire une fonction rénale et K+"},
-    {Glycemie, 0, "- faire une glycémie"},
-    {RxThorax, 0, "- faire Rx thorax"},
-    {BetablokkersGraad1, 0, "- beta-bloquants, si pas de CI ou adaptation des beta-bloquants"},
-    {BetablokkersGraad2, 0,
+    {Renal, 0, "- faire une fonction rénale et K+"},
+    {Glycaemia, 0, "- faire une glycémie"},
+    {ChestXray, 0, "- faire Rx thorax"},
+    {BetaBlockersFirstGrade, 0, "- beta-bloquants, si pas de CI ou adaptation des beta-bloquants"},
+    {BetaBlockersSecondGrade, 0,
      "- beta-bloquants, si pas de CI / report / mise au point cardiaque complementaire"},
-    {EchoCardiaal, 0, "- faire une écho cardiaque"},
-    {Longfunctie, 0, "- faire une fonction pulmonaire"},
-    {Cofo, 0, "- faire un Cofo"},
-    {Hemostase, 0, "- faire une hémostase"},
-    {Antistolling, Hemostase, "- faire éventuellement une hémostase (indication individuelle)"},
-    {SedimentUrine, 0, "- faire un sédiment urinaire"},
+    {CardiacEcho, 0, "- faire une écho cardiaque"},
+    {LungFunction, 0, "- faire une fonction pulmonaire"},
+    {BloodCount, 0, "- faire un Cofo"},
+    {Coagulation, 0, "- faire une hémostase"},
+    {Anticoagulant, Coagulation, "- faire éventuellement une hémostase (indication individuelle)"},
+    {UrinarySediment, 0, "- faire un sédiment urinaire"},
 }};
 
-struct Regel {
-    bool geldt;
-    Items items;
+using C = ComorbiditeitAntwoorden;
+using M = GeneesmiddelenAntwoorden;
+
+CodedAnswer age(Code code)
+{
+    return {CodedGroup::Leeftijd, code};
+}
+CodedAnswer surgery(Code code)
+{
+    return {CodedGroup::Heelkunde, code};
+}
+CodedAnswer anaesthesia(Code code)
+{
+    return {CodedGroup::Anesthesie, code};
+}
+const CodedAnswer asa3{CodedGroup::Asa, codes::asa3};
+const CodedAnswer obese{CodedGroup::Obees, codes::oui};
+const CodedAnswer major = surgery(codes::majeure);
+
+// The facts that count towards `risicofactoren`, each once.
+const std::array<Answer, 6> cardiacRiskFactors{
+    age(codes::leeftijdBoven70), &C::hartlijden, &C::hartfalen, &C::tia_cva, &C::insulinedependent,
+    &C::creat_2,
 };
 
-// Cardiac risk factors, each counting once: 0 to 6.
-std::int16_t risicofactoren(const LeeftijdAntwoord &leeftijd, const ComorbiditeitAntwoorden &c)
+constexpr RiskFactorCount oneOrTwo{1, 2};
+constexpr RiskFactorCount threeOrMore{3, 6};
+constexpr RiskFactorCount anyRiskFactor{1, 6};
+
+// A condition made of alternatives has one row per alternative, and a line that a rule
+// adds on a further condition has a row of its own, so that a reason names exactly the
+// answers that made its row fire. The cardiac echo asks for heart failure alone: that is
+// itself a risk factor.
+const std::vector<Rule> &rules()
 {
-    const bool feiten[] = {
-        leeftijd.leeftijd == codes::leeftijdBoven70,
-        c.hartlijden,
-        c.hartfalen,
-        c.tia_cva,
-        c.insulinedependent,
-        c.creat_2,
+    static const std::vector<Rule> rows = {
+        {{age(codes::leeftijd51_60)}, {}, {}, Ecg},
+        {{age(codes::leeftijd61_70)}, {}, {}, Ecg | Renal},
+        {{age(codes::leeftijdBoven70)}, {}, {}, Ecg | Renal},
+        {{obese}, {}, {}, Glycaemia},
+        {{&C::hypertensie}, {}, {}, Ecg},
+        {{&C::hypertensie, major}, {}, {}, Renal},
+        {{}, {}, oneOrTwo, Ecg | ChestXray | BetaBlockersFirstGrade},
+        {{}, {}, threeOrMore, Ecg | ChestXray | BetaBlockersSecondGrade},
+        {{major}, {}, anyRiskFactor, Renal},
+        {{&C::hartfalen}, {}, {}, CardiacEcho},
+        {{&C::longlijden, &C::matig}, {}, {}, Ecg | ChestXray},
+        {{&C::longlijden, &C::ernstig}, &C::matig, {}, Ecg | ChestXray | LungFunction},
+        {{&C::longlijden, &C::ernstig, major}, &C::matig, {}, Renal},
+        {{&C::nierlijden}, {}, {}, Ecg | Renal | Glycaemia | ChestXray | BloodCount},
+        {{&C::nierlijden, anaesthesia(codes::locoregionale)}, {}, {}, Coagulation},
+        {{&C::nierlijden, anaesthesia(codes::nonConnue)}, {}, {}, Coagulation},
+        {{&C::nierlijden, asa3, surgery(codes::intermediaire)}, {}, {}, Coagulation},
+        {{&C::nierlijden, asa3, major}, {}, {}, Coagulation},
+        {{&C::diabetes}, {}, {}, Glycaemia},
+        {{&C::diabetes, major}, {}, {}, Renal},
+        {{&C::anemie}, {}, {}, BloodCount},
+        {{major}, {}, {}, BloodCount},
+        {{&C::leverziekte, anaesthesia(codes::locoregionale)}, {}, {}, Coagulation},
+        {{&M::neuroleptica}, {}, {}, Ecg},
+        {{&M::antidepressiva}, {}, {}, Ecg},
+        {{&M::anti_aritmica}, {}, {}, Ecg},
+        {{&M::anthracyclines}, {}, {}, Ecg},
+        {{&M::diuretica}, {}, {}, Ecg | Renal},
+        {{&M::digitalis}, {}, {}, Ecg | Renal},
+        {{&M::anticoagulantia}, {}, {}, Anticoagulant},
+        {{&M::corticoiden}, {}, {}, Glycaemia},
+        {{&M::laxativa}, {}, {}, Renal},
+        {{surgery(codes::urogenitale)}, {}, {}, UrinarySediment},
     };
-    std::int16_t aantal = 0;
-    for (const bool feit : feiten)
-        aantal += feit ? 1 : 0;
-    return aantal;
+    return rows;
+}
+
+Code codeOf(CodedGroup group, const Asa23Answers &answers)
+{
+    switch (group) {
+    case CodedGroup::Leeftijd:
+        return answers.leeftijd.leeftijd;
+    case CodedGroup::Heelkunde:
+        return answers.heelkunde.heelkunde;
+    case CodedGroup::Asa:
+        return answers.asa.asa;
+    case CodedGroup::Obees:
+        return answers.obees.obees;
+    case CodedGroup::Anesthesie:
+        return answers.anesthesie.anesthesie;
+    case CodedGroup::Anemie: // the ASA 1 question: no row here reads it
+        break;
+    }
+    return 0;
 }
 
 } // namespace
 
+Recommendation recommendationAsa23(const Asa23Answers &answers)
+{
+    const auto holds = [&answers](const Answer &answer) {
+        if (const auto *const coded = std::get_if<CodedAnswer>(&answer))
+            return codeOf(coded->group, answers) == coded->code;
+        if (const auto *const flag = std::get_if<ComorbidityFlag>(&answer))
+            return answers.comorbiditeit.**flag;
+        return answers.geneesmiddelen.*std::get<MedicationFlag>(answer);
+    };
+    return evaluate(rules(), output, cardiacRiskFactors, holds);
+}
+
 std::string adviesAsa23(const Asa23Answers &answers)
 {
-    const auto &c = answers.comorbiditeit;
-    const auto &g = answers.geneesmiddelen;
-    const Code l = answers.leeftijd.leeftijd;
-    const Code h = answers.heelkunde.heelkunde;
-    const Code a = answers.anesthesie.anesthesie;
-    const bool majeur = h == codes::majeure;
-    const std::int16_t risico = risicofactoren(answers.leeftijd, c);
-    const bool ernstigLonglijden = c.longlijden && !c.matig && c.ernstig;
-    const bool nierHemostase = a == codes::locoregionale || a == codes::nonConnue
-        || (answers.asa.asa == codes::asa3 && (h == codes::intermediaire || majeur));
-
-    // Rules only ever set items, so their order does not matter; a rule whose items
-    // depend on a further condition has one row per condition.
-    const Regel regels[] = {
-        {l == codes::leeftijd51_60, Ecg},
-        {l == codes::leeftijd61_70 || l == codes::leeftijdBoven70, Ecg | Nierfunctie},
-        {answers.obees.obees == codes::oui, Glycemie},
-        {c.hypertensie, Ecg},
-        {c.hypertensie && majeur, Nierfunctie},
-        {risico == 1 || risico == 2, Ecg | RxThorax | BetablokkersGraad1},
-        {risico >= 3, Ecg | RxThorax | BetablokkersGraad2},
-        {risico >= 1 && majeur, Nierfunctie},
-        {risico >= 1 && c.hartfalen, EchoCardiaal},
-        {c.longlijden && c.matig, Ecg | RxThorax},
-        {ernstigLonglijden, Ecg | RxThorax | Longfunctie},
-        {ernstigLonglijden && majeur, Nierfunctie},
-        {c.nierlijden, Ecg | Nierfunctie | Glycemie | RxThorax | Cofo},
-        {c.nierlijden && nierHemostase, Hemostase},
-        {c.diabetes, Glycemie},
-        {c.diabetes && majeur, Nierfunctie},
-        {c.anemie || majeur, Cofo},
-        {c.leverziekte && a == codes::locoregionale, Hemostase},
-        {g.neuroleptica || g.antidepressiva || g.anti_aritmica || g.anthracyclines, Ecg},
-        {g.diuretica || g.digitalis, Ecg | Nierfunctie},
-        {g.anticoagulantia, Antistolling},
-        {g.corticoiden, Glycemie},
-        {g.laxativa, Nierfunctie},
-        {h == codes::urogenitale, SedimentUrine},
-    };
-
-    Items gezet = 0;
-    for (const Regel &regel : regels) {
-        if (regel.geldt)
-            gezet |= regel.items;
-    }
-
-    ResultText onderzoeken;
-    for (const Lijn &lijn : uitvoer) {
-        if ((gezet & lijn.item) && !(gezet & lijn.nietNaast))
-            onderzoeken.append(lijn.tekst);
-    }
-    return std::move(onderzoeken).finish();
+    return recommendationAsa23(answers).text();
 }
