@@ -60,8 +60,8 @@ const CodedAnswer major = surgery(codes::majeure);
 
 // The facts that count towards `risicofactoren`, each once.
 const std::array<Answer, 6> cardiacRiskFactors{
-    age(codes::leeftijdBoven70), &C::hartlijden, &C::hartfalen, &C::tia_cva, &C::insulinedependent,
-    &C::creat_2,
+    age(codes::leeftijdBoven70), &C::hartlijden, &C::hartfalen, &C::tia_cva,
+    &C::insulinedependent,       &C::creat_2,
 };
 
 constexpr RiskFactorCount oneOrTwo{1, 2};

@@ -63,6 +63,8 @@ struct Reason {
 
     // Every answer the reason names: the row's own, then the risk factors.
     std::vector<Answer> answers() const;
+
+    friend bool operator==(const Reason &, const Reason &) = default;
 };
 
 struct ShownLine {
