@@ -1,5 +1,7 @@
 #include "pages/cupsdestination.h"
 
+#include "pages/cupslibrary.h"
+
 #include <QSizeF>
 
 #include <cups/cups.h>
@@ -30,7 +32,7 @@ const char *noPassword(const char * /*prompt*/, http_t * /*http*/, const char * 
     return nullptr;
 }
 
-http_t *connectWithin(const CupsDestination::Bounds &bounds)
+http_t *connectWithin(const CupsLibrary &cups, const CupsDestination::Bounds &bounds)
 {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         bounds.deadline - CupsDestination::Clock::now());
@@ -38,29 +40,29 @@ http_t *connectWithin(const CupsDestination::Bounds &bounds)
         return nullptr;
     const int msec =
         static_cast<int>(std::min<std::chrono::milliseconds>(left, longestConnect).count());
-    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                msec, nullptr);
+    http_t *http = cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC,
+                                     cups.cupsEncryption(), 1, msec, nullptr);
     if (http)
-        httpSetTimeout(http, sliceSeconds, keepWaiting,
-                       const_cast<CupsDestination::Bounds *>(&bounds));
+        cups.httpSetTimeout(http, sliceSeconds, keepWaiting,
+                            const_cast<CupsDestination::Bounds *>(&bounds));
     return http;
 }
 
 // The size that the paper `name` has at this destination, in hundredths of millimetres. A
 // name that the printer does not list is read as a standard one (PWG, legacy or PPD name),
 // since lpoptions keeps the name as the user typed it ("Letter", "A4").
-bool mediaSize(http_t *http, cups_dest_t *dest, cups_dinfo_t *info, const char *name,
-               cups_size_t &size)
+bool mediaSize(const CupsLibrary &cups, http_t *http, cups_dest_t *dest, cups_dinfo_t *info,
+               const char *name, cups_size_t &size)
 {
     if (!name)
         return false;
-    if (cupsGetDestMediaByName(http, dest, info, name, CUPS_MEDIA_FLAGS_DEFAULT, &size) != 0)
+    if (cups.cupsGetDestMediaByName(http, dest, info, name, CUPS_MEDIA_FLAGS_DEFAULT, &size) != 0)
         return size.width > 0 && size.length > 0;
-    const pwg_media_t *standard = pwgMediaForPWG(name);
+    const pwg_media_t *standard = cups.pwgMediaForPWG(name);
     if (!standard)
-        standard = pwgMediaForLegacy(name);
+        standard = cups.pwgMediaForLegacy(name);
     if (!standard)
-        standard = pwgMediaForPPD(name);
+        standard = cups.pwgMediaForPPD(name);
     if (!standard || standard->width <= 0 || standard->length <= 0)
         return false;
     size.width = standard->width;
@@ -71,20 +73,21 @@ bool mediaSize(http_t *http, cups_dest_t *dest, cups_dinfo_t *info, const char *
 // The default paper of the destination: the user's choice for it (lpoptions), else the
 // printer's default; an invalid size when neither can be read. cupsGetDestMediaDefault is not
 // used: it reads only the first and otherwise takes US Letter, whatever the printer has.
-QPageSize defaultPaper(http_t *http, cups_dest_t *dest)
+QPageSize defaultPaper(const CupsLibrary &cups, http_t *http, cups_dest_t *dest)
 {
-    cups_dinfo_t *info = cupsCopyDestInfo(http, dest);
+    cups_dinfo_t *info = cups.cupsCopyDestInfo(http, dest);
     if (!info)
         return {};
     cups_size_t size{};
-    bool known =
-        mediaSize(http, dest, info, cupsGetOption("media", dest->num_options, dest->options), size);
+    bool known = mediaSize(cups, http, dest, info,
+                           cups.cupsGetOption("media", dest->num_options, dest->options), size);
     if (!known) {
-        ipp_attribute_t *printerDefault = cupsFindDestDefault(http, dest, info, "media");
+        ipp_attribute_t *printerDefault = cups.cupsFindDestDefault(http, dest, info, "media");
         known = printerDefault
-            && mediaSize(http, dest, info, ippGetString(printerDefault, 0, nullptr), size);
+            && mediaSize(cups, http, dest, info, cups.ippGetString(printerDefault, 0, nullptr),
+                         size);
     }
-    cupsFreeDestInfo(info);
+    cups.cupsFreeDestInfo(info);
     if (!known)
         return {};
     // CUPS gives hundredths of millimetres; a size within a rounding of a standard one is it.
@@ -99,32 +102,36 @@ bool CupsDestination::Bounds::expired() const
     return stop.load() || Clock::now() >= deadline;
 }
 
-CupsDestination::CupsDestination(const Bounds &bounds)
-    : m_bounds(bounds)
+CupsDestination::CupsDestination(const CupsLibrary &cups, const Bounds &bounds)
+    : m_cups(cups)
+    , m_bounds(bounds)
 {
 }
 
 CupsDestination::~CupsDestination()
 {
     if (m_dest)
-        cupsFreeDests(1, m_dest);
+        m_cups.cupsFreeDests(1, m_dest);
     if (m_http)
-        httpClose(m_http);
+        m_cups.httpClose(m_http);
 }
 
 std::unique_ptr<CupsDestination> CupsDestination::findDefault(const Bounds &bounds)
 {
+    const CupsLibrary *cups = CupsLibrary::system();
+    if (!cups)
+        return nullptr;
     // Per thread in libcups, as are the server and encryption settings read below.
-    cupsSetPasswordCB2(noPassword, nullptr);
-    std::unique_ptr<CupsDestination> destination(new CupsDestination(bounds));
-    destination->m_http = connectWithin(bounds);
+    cups->cupsSetPasswordCB2(noPassword, nullptr);
+    std::unique_ptr<CupsDestination> destination(new CupsDestination(*cups, bounds));
+    destination->m_http = connectWithin(*cups, bounds);
     if (!destination->m_http)
         return nullptr;
     // No name: the user's default (PRINTER, LPDEST, lpoptions), else the server's.
-    destination->m_dest = cupsGetNamedDest(destination->m_http, nullptr, nullptr);
+    destination->m_dest = cups->cupsGetNamedDest(destination->m_http, nullptr, nullptr);
     if (!destination->m_dest || bounds.expired())
         return nullptr;
-    destination->m_paper = defaultPaper(destination->m_http, destination->m_dest);
+    destination->m_paper = defaultPaper(*cups, destination->m_http, destination->m_dest);
     if (!destination->m_paper.isValid() || bounds.expired())
         return nullptr;
     return destination;
@@ -135,14 +142,14 @@ bool CupsDestination::submitPdf(const QByteArray &pdf, const char *title)
     if (pdf.isEmpty() || m_bounds.expired())
         return false;
     const char *const queue = m_dest->name;
-    const int jobId = cupsCreateJob(m_http, queue, title, 0, nullptr);
+    const int jobId = m_cups.cupsCreateJob(m_http, queue, title, 0, nullptr);
     if (jobId <= 0)
         return false;
-    const bool sent =
-        cupsStartDocument(m_http, queue, jobId, title, CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE
-        && cupsWriteRequestData(m_http, pdf.constData(), static_cast<size_t>(pdf.size()))
+    const bool sent = m_cups.cupsStartDocument(m_http, queue, jobId, title, CUPS_FORMAT_PDF, 1)
             == HTTP_STATUS_CONTINUE
-        && cupsFinishDocument(m_http, queue) <= IPP_STATUS_OK_EVENTS_COMPLETE;
+        && m_cups.cupsWriteRequestData(m_http, pdf.constData(), static_cast<size_t>(pdf.size()))
+            == HTTP_STATUS_CONTINUE
+        && m_cups.cupsFinishDocument(m_http, queue) <= IPP_STATUS_OK_EVENTS_COMPLETE;
     if (!sent)
         cancelJob(jobId);
     return sent;
@@ -153,9 +160,9 @@ void CupsDestination::cancelJob(int jobId) const
     // On a connection of its own: the job's one may be in the middle of a request.
     const std::atomic_bool never = false;
     const Bounds bounds{Clock::now() + cancelTime, never};
-    http_t *http = connectWithin(bounds);
+    http_t *http = connectWithin(m_cups, bounds);
     if (!http)
         return;
-    cupsCancelJob2(http, m_dest->name, jobId, 0);
-    httpClose(http);
+    m_cups.cupsCancelJob2(http, m_dest->name, jobId, 0);
+    m_cups.httpClose(http);
 }

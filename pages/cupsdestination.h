@@ -12,6 +12,8 @@
 #include <chrono>
 #include <memory>
 
+struct CupsLibrary;
+
 class CupsDestination final {
 public:
     using Clock = std::chrono::steady_clock;
@@ -23,8 +25,9 @@ public:
         bool expired() const;
     };
 
-    // The default destination and its default paper; null when there is no default
-    // destination, or when the server fails or does not answer within the bounds.
+    // The default destination and its default paper; null when libcups cannot be loaded,
+    // when there is no default destination or its paper cannot be read, or when the server
+    // fails or does not answer within the bounds.
     // `bounds` must outlive the destination.
     static std::unique_ptr<CupsDestination> findDefault(const Bounds &bounds);
 
@@ -39,9 +42,10 @@ public:
     bool submitPdf(const QByteArray &pdf, const char *title);
 
 private:
-    explicit CupsDestination(const Bounds &bounds);
+    CupsDestination(const CupsLibrary &cups, const Bounds &bounds);
     void cancelJob(int jobId) const;
 
+    const CupsLibrary &m_cups;
     const Bounds &m_bounds;
     http_t *m_http = nullptr;
     cups_dest_t *m_dest = nullptr;

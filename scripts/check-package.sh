@@ -53,6 +53,8 @@ check_lintian() {
     local depends
     depends=$(dpkg-deb --field "$deb" Depends)
     [[ $depends == *fonts-liberation* ]] || fail "Depends lacks fonts-liberation: $depends"
+    # Opened at the first print, not linked: dpkg-shlibdeps cannot see it.
+    [[ $depends == *libcups2* ]] || fail "Depends lacks libcups2: $depends"
     echo "lintian: no error, no warning on $(basename "$deb")"
 }
 

@@ -4,8 +4,8 @@
 # the test program, in one state of the scheduler and its queue. Each state has a scheduler
 # of its own, so that the states run side by side.
 #   cups-e2e.sh TEST_PROGRAM STATE
-# STATE: one-job, user-paper, user-paper-by-name, stopped, ending, paused, refused-document, refused-job, no-default,
-# no-scheduler.
+# STATE: one-job, user-paper, user-paper-by-name, stopped, ending, paused, refused-document, refused-job,
+# unknown-paper, no-default, no-scheduler.
 # Exit 77 (skipped) only when cupsd is not installed at all.
 set -euo pipefail
 
@@ -42,9 +42,15 @@ paused) # a paused queue keeps the job
 refused-document) # a server that takes the job and refuses its document as too large
     restart_scheduler_with "LimitRequestBody 2000"
     "$program" refusedDocumentCancelsTheJob ;;
-refused-job) # a printer that refuses jobs: the click does nothing visible
+refused-job) # a printer that refuses jobs, with a job of the user's held in its queue
+    echo held | lp -d pdf -H indefinite -t held >/dev/null
     cupsreject pdf
     "$program" refusedJobDoesNothingVisible ;;
+unknown-paper) # a queue whose driver names a default paper that it does not have
+    sed 's/^\*Default\(PageSize\|PageRegion\|ImageableArea\|PaperDimension\): .*/*Default\1: Unknown/' \
+        "$ppd" >"$work/unknown-paper.ppd"
+    lpadmin -p pdf -P "$work/unknown-paper.ppd" 2>/dev/null
+    "$program" unknownPaperDoesNothingVisible ;;
 no-default)
     lpadmin -x pdf
     "$program" noDefaultDestinationDoesNothingVisible ;;

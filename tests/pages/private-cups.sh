@@ -4,8 +4,8 @@
 #   stop_scheduler       stops it
 # and sets `work` (its temporary folder, removed at exit), `jobs` (where each printed job
 # lands as job-<id>.pdf), `spool` (where the scheduler keeps each document as it received
-# it, d<job>-001), `cupsd_pid` and CUPS_SERVER. A script that sources it exits 77
-# (skipped) only when cupsd is not installed at all.
+# it, d<job>-001), `ppd` (the queue's driver), `cupsd_pid` and CUPS_SERVER. A script that
+# sources it exits 77 (skipped) only when cupsd is not installed at all.
 #
 # The scheduler is the system's cupsd with a configuration of its own in a temporary
 # folder: it listens on a Unix socket in that folder only (no TCP port, no browsing, no
@@ -28,6 +28,7 @@ private_cups_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 export PATH="$PATH:/usr/sbin:/sbin"
 
 cupsd_pid=
+ppd=
 work=
 jobs=
 spool=
@@ -91,7 +92,7 @@ start_private_cups() {
     for tool in lpadmin lpstat cupsreject gs pdfinfo pdftoppm pdftotext pdftohtml strace; do
         command -v "$tool" >/dev/null || missing+=("$tool")
     done
-    local ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd
+    ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd
     [ -f "$ppd" ] || missing+=("$ppd")
     if [ ${#missing[@]} -gt 0 ]; then
         echo "FAIL: missing ${missing[*]} (cups-client, cups-bsd, printer-driver-cups-pdf, ghostscript, poppler-utils, strace)" >&2

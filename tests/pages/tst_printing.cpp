@@ -3,6 +3,7 @@
 // renders in memory read back with poppler's tools, and the print queue when the system has
 // no print server.
 
+#include "pages/cupslibrary.h"
 #include "pages/printing.h"
 #include "printedpage.h"
 #include "support/asa23voorbeelden.h"
@@ -114,6 +115,8 @@ private Q_SLOTS:
     void pdfPage_data();
     void pdfPage();
     void queueWithoutServerDoesNothing();
+    void cupsLibraryOpensWholeOrNot_data();
+    void cupsLibraryOpensWholeOrNot();
 
 private:
     QTemporaryDir m_dir;
@@ -266,6 +269,29 @@ void TstPrinting::queueWithoutServerDoesNothing()
     QCOMPARE(queue.pendingJobs(), 0);
     QDir::setCurrent(before);
     QVERIFY(QDir(workingDir.path()).isEmpty());
+}
+
+void TstPrinting::cupsLibraryOpensWholeOrNot_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("libcups of the system") << "cups" << 2 << true;
+    QTest::newRow("no such library") << "examens-no-such-library" << 2 << false;
+    QTest::newRow("a library without the functions") << "c" << 6 << false;
+}
+
+// libcups is opened at the first print; a library that is missing or lacks a function
+// leaves the print to fail as with no print server, never half resolved.
+void TstPrinting::cupsLibraryOpensWholeOrNot()
+{
+    QFETCH(QString, name);
+    QFETCH(int, version);
+    QFETCH(bool, opens);
+    const std::optional<CupsLibrary> cups = CupsLibrary::open(name, version);
+    QCOMPARE(cups.has_value(), opens);
+    if (opens)
+        QVERIFY(CupsLibrary::system());
 }
 
 QTEST_MAIN(TstPrinting)

@@ -5,6 +5,7 @@
 // The scheduler keeps each document as it received it: that one is read back for its words,
 // its font size and its place; the PDF that comes out of the printer is rendered to measure
 // where the ink lies on the paper.
+#include "pages/cupsdestination.h"
 #include "pages/frmanesthesie.h"
 #include "pages/frmasa.h"
 #include "pages/frmcomorbiditeit.h"
@@ -112,6 +113,7 @@ private Q_SLOTS:
     void pausedQueueHoldsTheJob();
     void refusedDocumentCancelsTheJob();
     void refusedJobDoesNothingVisible();
+    void unknownPaperDoesNothingVisible();
     void noDefaultDestinationDoesNothingVisible();
     void noSchedulerDoesNothingVisible();
 
@@ -418,10 +420,26 @@ void TstPrintingCups::clickPrintExpectingNoJob()
     QTRY_COMPARE(QApplication::activeWindow(), &m_registry->leeftijd());
 }
 
+// A printer that refuses jobs creates none, and the job of the user's that was held in its
+// queue before stays there: a job that was never created is not cancelled, since a cancel
+// without a job cancels the queue's current one.
 void TstPrintingCups::refusedJobDoesNothingVisible()
 {
     QVERIFY(run(QStringLiteral("lpstat"), {QStringLiteral("-a")})
                 .contains(QStringLiteral("not accepting")));
+    const QStringList held = lpstat({QStringLiteral("-o")});
+    QCOMPARE(held.size(), 1);
+    clickPrintExpectingNoJob();
+    QCOMPARE(lpstat({QStringLiteral("-o")}), held);
+}
+
+// A queue whose paper cannot be read, neither the user's nor the printer's: no destination
+// to print on, since no paper is sure to fit; the click does nothing visible.
+void TstPrintingCups::unknownPaperDoesNothingVisible()
+{
+    const std::atomic_bool never = false;
+    const CupsDestination::Bounds bounds{CupsDestination::Clock::now() + 5s, never};
+    QVERIFY(!CupsDestination::findDefault(bounds));
     clickPrintExpectingNoJob();
     QVERIFY(lpstat({QStringLiteral("-o")}).isEmpty());
 }

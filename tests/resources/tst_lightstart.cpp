@@ -1,6 +1,7 @@
 // What keeps the program light: showing the pages reads no picture file (no image plugin,
 // no SVG library and none of the image libraries that the plugins bring is loaded into the
-// process), and a hidden page holds no window buffer.
+// process), loads no print support (libcups comes with the first print), and a hidden page
+// holds no window buffer.
 #include "app/look.h"
 #include "benchmarks/walk.h"
 #include "pages/frmheelkunde.h"
@@ -19,7 +20,7 @@ class TstLightStart final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
-    void everyPageWithoutImageLibraries();
+    void everyPageWithoutImageOrPrintLibraries();
     void hiddenPageGivesBackItsBuffer();
 };
 
@@ -46,7 +47,7 @@ void TstLightStart::initTestCase()
     setUpLook();
 }
 
-void TstLightStart::everyPageWithoutImageLibraries()
+void TstLightStart::everyPageWithoutImageOrPrintLibraries()
 {
     SilentPlatform platform;
     Registry pages(platform);
@@ -56,7 +57,8 @@ void TstLightStart::everyPageWithoutImageLibraries()
     const QStringList libraries = loadedLibraries();
     QVERIFY(!libraries.isEmpty());
     for (const QString &library : libraries) {
-        for (const char *unwanted : {"/imageformats/", "/iconengines/", "libQt6Svg", "libjpeg"})
+        for (const char *unwanted :
+             {"/imageformats/", "/iconengines/", "libQt6Svg", "libjpeg", "libcups"})
             QVERIFY2(!library.contains(QLatin1String(unwanted)), qPrintable(library));
     }
 }
