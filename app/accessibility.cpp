@@ -6,7 +6,7 @@
 
 #include <QAccessibleWidget>
 
-static QAccessibleInterface *vensterInterface(const QString &, QObject *object)
+static QAccessibleInterface *windowInterface(const QString &, QObject *object)
 {
     auto *const widget = qobject_cast<QWidget *>(object);
     if (!widget || !widget->isWindow())
@@ -20,5 +20,5 @@ static QAccessibleInterface *vensterInterface(const QString &, QObject *object)
 
 void installAccessibility()
 {
-    QAccessible::installFactory(vensterInterface);
+    QAccessible::installFactory(windowInterface);
 }

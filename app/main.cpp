@@ -2,7 +2,7 @@
 #include "app/identity.h"
 #include "app/look.h"
 #include "app/platformchoice.h"
-#include "app/vertaling.h"
+#include "app/translations.h"
 #include "kit/platform.h"
 #include "pages/frmleeftijd.h"
 #include "pages/registry.h"

@@ -31,7 +31,7 @@ namespace {
 constexpr Code highestLeeftijd = 6;
 constexpr Code highestHeelkunde = 6;
 constexpr Code highestAsa = 4;
-constexpr Code highestJaNee = 3;
+constexpr Code highestYesNo = 3;
 constexpr Code highestAnesthesie = 4;
 
 struct Asa1Antwoorden {
@@ -47,8 +47,8 @@ std::vector<Asa1Antwoorden> everyAsa1Set()
     std::vector<Asa1Antwoorden> sets;
     for (Code leeftijd = 0; leeftijd <= highestLeeftijd; ++leeftijd)
         for (Code heelkunde = 0; heelkunde <= highestHeelkunde; ++heelkunde)
-            for (Code obees = 0; obees <= highestJaNee; ++obees)
-                for (Code anemie = 0; anemie <= highestJaNee; ++anemie)
+            for (Code obees = 0; obees <= highestYesNo; ++obees)
+                for (Code anemie = 0; anemie <= highestYesNo; ++anemie)
                     sets.push_back({{leeftijd, false}, {heelkunde}, {obees}, {anemie}});
     return sets;
 }
@@ -68,7 +68,7 @@ std::vector<Asa23Answers> sampleAsa23Sets(std::size_t count)
         set.leeftijd.leeftijd = code(highestLeeftijd);
         set.heelkunde.heelkunde = code(highestHeelkunde);
         set.asa.asa = code(highestAsa);
-        set.obees.obees = code(highestJaNee);
+        set.obees.obees = code(highestYesNo);
         set.anesthesie.anesthesie = code(highestAnesthesie);
         ComorbiditeitAntwoorden &c = set.comorbiditeit;
         for (bool *field :
@@ -110,14 +110,14 @@ void BM_AdviesAsa23(benchmark::State &state)
 }
 BENCHMARK(BM_AdviesAsa23);
 
-struct BmiInvoer {
-    std::string_view gewicht;
-    std::string_view lengte;
+struct BmiInput {
+    std::string_view weight;
+    std::string_view height;
     char32_t separator;
 };
 
 // What users type, right and wrong, with either decimal mark.
-constexpr BmiInvoer bmiInvoer[] = {
+constexpr BmiInput bmiInputs[] = {
     {"70", "1.75", U'.'},
     {"70,5", "1,75", U','},
     {"123.456", "1.8", U'.'},
@@ -135,10 +135,10 @@ void BM_ComputeBmi(benchmark::State &state)
 {
     for (auto _ : state) {
         static_cast<void>(_);
-        for (const BmiInvoer &invoer : bmiInvoer)
-            benchmark::DoNotOptimize(computeBmi(invoer.gewicht, invoer.lengte, invoer.separator));
+        for (const BmiInput &input : bmiInputs)
+            benchmark::DoNotOptimize(computeBmi(input.weight, input.height, input.separator));
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(std::size(bmiInvoer)));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(std::size(bmiInputs)));
 }
 BENCHMARK(BM_ComputeBmi);
 

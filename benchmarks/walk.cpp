@@ -122,14 +122,14 @@ bool backTo(PageFrame &page)
 }
 
 // The "?" button of `page`, then the popup's button to its detailed window, then back.
-template <typename Info, typename Uitgebreid> bool lookUp(PageFrame &page, QPushButton *cmdInfo)
+template <typename Info, typename Detailed> bool lookUp(PageFrame &page, QPushButton *cmdInfo)
 {
     click(cmdInfo);
     Info *const info = activeWindowOf<Info>();
     if (!info)
         return false;
     click(info->CmdUitgebreid);
-    return activeWindowOf<Uitgebreid>() && backTo(page);
+    return activeWindowOf<Detailed>() && backTo(page);
 }
 
 // The calculator of page 4 with a weight and a height, its result, then closed.

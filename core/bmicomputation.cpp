@@ -132,14 +132,14 @@ BmiBox failureFocus(BmiFailure failure)
     case BmiFailure::WeightNotNumeric:
     case BmiFailure::WeightZero:
     case BmiFailure::WeightNegative:
-        return BmiBox::Gewicht;
+        return BmiBox::Weight;
     case BmiFailure::HeightEmpty:
     case BmiFailure::HeightNotNumeric:
     case BmiFailure::HeightZero:
     case BmiFailure::HeightNegative:
-        return BmiBox::Lengte;
+        return BmiBox::Height;
     }
-    return BmiBox::Gewicht;
+    return BmiBox::Weight;
 }
 
 BmiOutcome computeBmi(std::string_view weight, std::string_view height, char32_t decimalSeparator)

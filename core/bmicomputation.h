@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-enum class BmiBox { Gewicht, Lengte };
+enum class BmiBox { Weight, Height };
 
 // The failed checks, in the order they are made: the weight's four before the height's.
 enum class BmiFailure {

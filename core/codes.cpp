@@ -1,8 +1,8 @@
 #include "core/codes.h"
 
-int optionCount(CodedGroup groep)
+int optionCount(CodedGroup group)
 {
-    switch (groep) {
+    switch (group) {
     case CodedGroup::Leeftijd:
     case CodedGroup::Heelkunde:
         return 5;
@@ -17,12 +17,12 @@ int optionCount(CodedGroup groep)
     return 0;
 }
 
-std::optional<Code> codeForIndex(CodedGroup groep, int index)
+std::optional<Code> codeForIndex(CodedGroup group, int index)
 {
-    if (index < 0 || index >= optionCount(groep))
+    if (index < 0 || index >= optionCount(group))
         return std::nullopt;
-    const bool jaNeeVraag = groep == CodedGroup::Obees || groep == CodedGroup::Anemie;
-    if (jaNeeVraag)
+    const bool yesNoQuestion = group == CodedGroup::Obees || group == CodedGroup::Anemie;
+    if (yesNoQuestion)
         return index == 0 ? codes::non : codes::oui;
     return static_cast<Code>(index + 1);
 }

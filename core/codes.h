@@ -39,7 +39,7 @@ inline constexpr Code nonConnue = 3;
 enum class CodedGroup { Leeftijd, Heelkunde, Asa, Obees, Anemie, Anesthesie };
 
 // Number of buttons of a group.
-int optionCount(CodedGroup groep);
+int optionCount(CodedGroup group);
 
 // The code that choosing the button `index` records; none for an index outside the group.
-std::optional<Code> codeForIndex(CodedGroup groep, int index);
+std::optional<Code> codeForIndex(CodedGroup group, int index);

@@ -23,13 +23,13 @@ enum class Pagina {
 
 // Stay on the page and ask for an answer (UTF-8 text).
 struct Prompt {
-    std::string tekst;
+    std::string text;
     bool operator==(const Prompt &) const = default;
 };
 
 // The patient is out of scope: offer to end the program.
 struct Refusal {
-    std::string titel;
+    std::string caption;
     std::string firstLine;
     bool operator==(const Refusal &) const = default;
     std::string prompt() const; // the two lines of the message, CR LF between them

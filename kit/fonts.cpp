@@ -45,112 +45,111 @@ QFont franklinGothicMedium(double points, bool bold)
 
 namespace {
 // Where a control draws its caption, and how.
-struct Bijschrift {
-    QRect vak;
-    int vlaggen;
-    QString tekst;
+struct Caption {
+    QRect box;
+    int flags;
+    QString text;
 };
 
-std::optional<Bijschrift> bijschriftVan(const QWidget &control)
+std::optional<Caption> captionOf(const QWidget &control)
 {
-    if (const auto *knop = qobject_cast<const QAbstractButton *>(&control)) {
-        if (knop->text().isEmpty())
+    if (const auto *button = qobject_cast<const QAbstractButton *>(&control)) {
+        if (button->text().isEmpty())
             return std::nullopt;
         QStyleOptionButton option;
-        option.initFrom(knop);
-        option.text = knop->text();
+        option.initFrom(button);
+        option.text = button->text();
         // Check boxes and option buttons wrap their captions within their width.
-        if (qobject_cast<const QCheckBox *>(knop) || qobject_cast<const QRadioButton *>(knop)) {
-            const QStyle::SubElement inhoud = qobject_cast<const QCheckBox *>(knop)
+        if (qobject_cast<const QCheckBox *>(button) || qobject_cast<const QRadioButton *>(button)) {
+            const QStyle::SubElement contents = qobject_cast<const QCheckBox *>(button)
                 ? QStyle::SE_CheckBoxContents
                 : QStyle::SE_RadioButtonContents;
-            return Bijschrift{knop->style()->subElementRect(inhoud, &option, knop),
-                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap
-                                  | Qt::TextShowMnemonic,
-                              knop->text()};
+            return Caption{button->style()->subElementRect(contents, &option, button),
+                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap
+                               | Qt::TextShowMnemonic,
+                           button->text()};
         }
-        if (qobject_cast<const QPushButton *>(knop))
-            return Bijschrift{
-                knop->style()->subElementRect(QStyle::SE_PushButtonContents, &option, knop),
-                Qt::AlignCenter | Qt::TextShowMnemonic, knop->text()};
+        if (qobject_cast<const QPushButton *>(button))
+            return Caption{
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button),
+                Qt::AlignCenter | Qt::TextShowMnemonic, button->text()};
         return std::nullopt;
     }
     if (const auto *label = qobject_cast<const QLabel *>(&control)) {
         if (label->text().isEmpty())
             return std::nullopt;
-        const int marge = label->margin();
-        return Bijschrift{label->contentsRect().adjusted(marge, marge, -marge, -marge),
-                          int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
-                          label->text()};
+        const int margin = label->margin();
+        return Caption{label->contentsRect().adjusted(margin, margin, -margin, -margin),
+                       int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+                       label->text()};
     }
     return std::nullopt;
 }
 
-QRect ruimteVan(const Bijschrift &bijschrift, const QFont &font)
+QRect spaceOf(const Caption &caption, const QFont &font)
 {
-    return QFontMetrics(font).boundingRect(bijschrift.vak, bijschrift.vlaggen, bijschrift.tekst);
+    return QFontMetrics(font).boundingRect(caption.box, caption.flags, caption.text);
 }
 
-QFont opBreedte(QFont font, int breedte)
+QFont atWidth(QFont font, int width)
 {
-    font.setStretch(breedte);
+    font.setStretch(width);
     return font;
 }
 
-bool past(const Bijschrift &bijschrift, const QFont &font)
+bool fits(const Caption &caption, const QFont &font)
 {
-    const QRect ruimte = ruimteVan(bijschrift, font);
+    const QRect space = spaceOf(caption, font);
     // As many lines as the narrowest width gives: a line more is a break that the face's
     // width alone makes.
-    const int minsteHoogte = ruimteVan(bijschrift, opBreedte(font, narrowestCaption)).height();
+    const int narrowestHeight = spaceOf(caption, atWidth(font, narrowestCaption)).height();
     // A single line stands centred in its box: a box lower than the line only trims the
     // line's leading, not the letters.
-    const bool eenRegel =
-        ruimte.height() <= QFontMetrics(font)
-                               .boundingRect(bijschrift.vak, bijschrift.vlaggen & ~Qt::TextWordWrap,
-                                             bijschrift.tekst)
-                               .height();
-    return ruimte.width() <= bijschrift.vak.width()
-        && (eenRegel || ruimte.height() <= bijschrift.vak.height())
-        && ruimte.height() <= minsteHoogte;
+    const bool singleLine = space.height()
+        <= QFontMetrics(font)
+               .boundingRect(caption.box, caption.flags & ~Qt::TextWordWrap, caption.text)
+               .height();
+    return space.width() <= caption.box.width()
+        && (singleLine || space.height() <= caption.box.height())
+        && space.height() <= narrowestHeight;
 }
 } // namespace
 
-std::optional<QFont> condensed(const QFont &font, int stap)
+std::optional<QFont> condensed(const QFont &font, int step)
 {
-    constexpr int breedteStappen = 100 - narrowestCaption;
-    constexpr double kleinste = 6.0;
-    if (stap <= breedteStappen)
-        return opBreedte(font, 100 - stap);
-    QFont kleiner = opBreedte(font, narrowestCaption);
-    const double punten = font.pointSizeF() - 0.25 * (stap - breedteStappen);
-    if (punten < kleinste)
+    constexpr int widthSteps = 100 - narrowestCaption;
+    constexpr double smallest = 6.0;
+    if (step <= widthSteps)
+        return atWidth(font, 100 - step);
+    QFont smaller = atWidth(font, narrowestCaption);
+    const double points = font.pointSizeF() - 0.25 * (step - widthSteps);
+    if (points < smallest)
         return std::nullopt;
-    kleiner.setPointSizeF(punten);
-    return kleiner;
+    smaller.setPointSizeF(points);
+    return smaller;
 }
 
 bool captionFits(const QWidget &control)
 {
-    const std::optional<Bijschrift> bijschrift = bijschriftVan(control);
-    return !bijschrift || past(*bijschrift, control.font());
+    const std::optional<Caption> caption = captionOf(control);
+    return !caption || fits(*caption, control.font());
 }
 
 void fitCaptions(QWidget &window)
 {
     const QList<QWidget *> controls = window.findChildren<QWidget *>();
     for (QWidget *control : controls) {
-        const std::optional<Bijschrift> bijschrift = bijschriftVan(*control);
-        if (!bijschrift || past(*bijschrift, control->font()))
+        const std::optional<Caption> caption = captionOf(*control);
+        if (!caption || fits(*caption, control->font()))
             continue;
         // The first step that fits, else the last one there is: as much as can be done.
         const QFont font = control->font();
-        QFont gekozen = font;
-        for (int stap = 1; const std::optional<QFont> kandidaat = condensed(font, stap); ++stap) {
-            gekozen = *kandidaat;
-            if (past(*bijschrift, gekozen))
+        QFont chosen = font;
+        for (int step = 1; const std::optional<QFont> candidate = condensed(font, step); ++step) {
+            chosen = *candidate;
+            if (fits(*caption, chosen))
                 break;
         }
-        control->setFont(gekozen);
+        control->setFont(chosen);
     }
 }

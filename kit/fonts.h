@@ -19,10 +19,10 @@ QFont franklinGothicMedium(double points, bool bold = false);
 // caption is set smaller instead, a quarter point at a time, down to 6 points at most.
 inline constexpr int narrowestCaption = 85;
 
-// `font` condensed by `stap` steps: 1 to 15 condense it by that many percent, each step
-// further takes a quarter point off its size at the narrowest width. Empty when `stap` goes
+// `font` condensed by `step` steps: 1 to 15 condense it by that many percent, each step
+// further takes a quarter point off its size at the narrowest width. Empty when `step` goes
 // beyond the smallest size.
-std::optional<QFont> condensed(const QFont &font, int stap);
+std::optional<QFont> condensed(const QFont &font, int step);
 
 // The boxes are laid out for the design faces; a stand-in that runs wider could cut a
 // caption or break it onto one line more. Every caption of `window` (check boxes, option

@@ -109,11 +109,11 @@ QCheckBox *checkBox(QWidget *container, const QString &name, const ControlRow &r
 }
 
 QButtonGroup *codedOptionGroup(QWidget *container, const QString &name,
-                               std::span<const ControlRow> rows, CodedGroup groep, Code &field)
+                               std::span<const ControlRow> rows, CodedGroup codedGroup, Code &field)
 {
     QButtonGroup *const group = optionGroup(container, name, rows);
-    onChosen(group, [groep, &field](int index) {
-        if (const auto code = codeForIndex(groep, index))
+    onChosen(group, [codedGroup, &field](int index) {
+        if (const auto code = codeForIndex(codedGroup, index))
             field = *code;
     });
     return group;

@@ -36,4 +36,5 @@ QCheckBox *checkBox(QWidget *container, const QString &name, const ControlRow &r
 // An option group whose choice records its code in `field` (a field of the page that owns
 // `container`, so it outlives the group).
 QButtonGroup *codedOptionGroup(QWidget *container, const QString &name,
-                               std::span<const ControlRow> rows, CodedGroup groep, Code &field);
+                               std::span<const ControlRow> rows, CodedGroup codedGroup,
+                               Code &field);

@@ -4,7 +4,7 @@
 #include "kit/fonts.h"
 #include "kit/keyboard.h"
 #include "kit/platform.h"
-#include "kit/scherm.h"
+#include "kit/screen.h"
 #include "kit/taborder.h"
 #include "kit/twips.h"
 
@@ -200,9 +200,9 @@ void PageFrame::rememberWindowState()
     m_pages.maximaal() = windowState().testFlag(Qt::WindowMaximized);
 }
 
-void PageFrame::goTo(Pagina doel)
+void PageFrame::goTo(Pagina target)
 {
-    m_pages.page(doel).showPage();
+    m_pages.page(target).showPage();
     hide();
 }
 
@@ -228,18 +228,18 @@ void PageFrame::previousClicked()
         goTo(*previous);
 }
 
-void PageFrame::carryOut(const Decision &beslissing)
+void PageFrame::carryOut(const Decision &decision)
 {
     Platform &platform = m_pages.platform();
-    if (const auto *doel = std::get_if<Pagina>(&beslissing)) {
-        goTo(*doel);
-    } else if (const auto *vraag = std::get_if<Prompt>(&beslissing)) {
-        showPrompt(platform, QString::fromStdString(vraag->tekst));
-    } else if (const auto *weigering = std::get_if<Refusal>(&beslissing)) {
-        const int antwoord = platform.showMessage({QString::fromStdString(weigering->titel),
-                                                   QString::fromStdString(weigering->prompt()),
-                                                   MessageButtons::YesNo});
-        if (antwoord == ResultYes)
+    if (const auto *target = std::get_if<Pagina>(&decision)) {
+        goTo(*target);
+    } else if (const auto *prompt = std::get_if<Prompt>(&decision)) {
+        showPrompt(platform, QString::fromStdString(prompt->text));
+    } else if (const auto *refusal = std::get_if<Refusal>(&decision)) {
+        const int answer = platform.showMessage({QString::fromStdString(refusal->caption),
+                                                 QString::fromStdString(refusal->prompt()),
+                                                 MessageButtons::YesNo});
+        if (answer == ResultYes)
             platform.endProgram();
     }
 }

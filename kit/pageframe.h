@@ -58,8 +58,8 @@ protected:
 
     // maximaal := this page's window state is maximised.
     void rememberWindowState();
-    // Shows `doel`, then hides this page.
-    void goTo(Pagina doel);
+    // Shows `target`, then hides this page.
+    void goTo(Pagina target);
     // The page's own controls, in their tab order after the frame's buttons.
     void setTabOrder(std::initializer_list<QWidget *> controls);
 
@@ -71,7 +71,7 @@ private:
     void nextClicked();
     void previousClicked();
     void applyWindowState();
-    void carryOut(const Decision &beslissing);
+    void carryOut(const Decision &decision);
 
     PageSet &m_pages;
     const Pagina m_page;

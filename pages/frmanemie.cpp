@@ -4,7 +4,7 @@
 
 #include <QButtonGroup>
 
-static constexpr ControlRow opties[] = {
+static constexpr ControlRow options[] = {
     {"non", 600, 1080, 975, 495},
     {"oui", 600, 1710, 855, 495},
 };
@@ -15,7 +15,7 @@ FrmAnemie::FrmAnemie(PageSet &pages)
                 Arrows::NextAndPrevious)
 {
     OptAnemie =
-        codedOptionGroup(Frame1, QStringLiteral("OptAnemie"), opties, CodedGroup::Anemie, anemie);
+        codedOptionGroup(Frame1, QStringLiteral("OptAnemie"), options, CodedGroup::Anemie, anemie);
     setTabOrder({OptAnemie->button(0), OptAnemie->button(1)});
 }
 

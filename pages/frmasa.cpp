@@ -8,7 +8,7 @@
 #include <QButtonGroup>
 #include <QPushButton>
 
-static constexpr ControlRow opties[] = {
+static constexpr ControlRow options[] = {
     {"ASA 1", 600, 1080, 975, 495},
     {"ASA 2", 600, 1710, 975, 495},
     {"ASA 3", 600, 2340, 975, 495},
@@ -19,7 +19,7 @@ FrmAsa::FrmAsa(PageSet &pages)
     : PageFrame(pages, Pagina::Asa, QStringLiteral("Question 3"),
                 QStringLiteral("Quelle classification ASA?"), Arrows::NextAndPrevious)
 {
-    OptAsa = codedOptionGroup(Frame1, QStringLiteral("OptAsa"), opties, CodedGroup::Asa, asa);
+    OptAsa = codedOptionGroup(Frame1, QStringLiteral("OptAsa"), options, CodedGroup::Asa, asa);
     CmdInfo = infoButton(Frame1);
     CmdInfo->setAccessibleName(QStringLiteral("Aide : classes ASA"));
     connect(CmdInfo, &QPushButton::clicked, this, &FrmAsa::cmdInfoClicked);

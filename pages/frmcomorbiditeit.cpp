@@ -13,7 +13,7 @@
 namespace {
 using Field = bool ComorbiditeitAntwoorden::*;
 
-struct Comorbiditeit {
+struct Comorbidity {
     QCheckBox *FrmComorbiditeit::*box;
     Field field;
     const char *name;
@@ -21,7 +21,7 @@ struct Comorbiditeit {
 };
 
 // In tab order: the left column top to bottom, then the right one.
-constexpr Comorbiditeit comorbiditeiten[] = {
+constexpr Comorbidity comorbidities[] = {
     {&FrmComorbiditeit::ChkHypertensie,
      &ComorbiditeitAntwoorden::hypertensie,
      "ChkHypertensie",
@@ -64,16 +64,16 @@ constexpr Comorbiditeit comorbiditeiten[] = {
      {"maladie hépatique ou éthylisme", 4035, 4695, 3255, 240}},
 };
 
-constexpr ControlRow insulineOpties[] = {
+constexpr ControlRow insulineOptions[] = {
     {"non insulino dépendant", 0, 0, 2400, 255},
     {"insulino dépendant", 0, 300, 2055, 255},
 };
-constexpr ControlRow nierlijdenOpties[] = {
+constexpr ControlRow nierlijdenOptions[] = {
     {"créatinine connue <= 2", 0, 0, 2535, 255},
     {"créatinine connue > 2", 0, 300, 2535, 255},
     {"créatinine non connue", 0, 600, 2415, 255},
 };
-constexpr ControlRow longlijdenOpties[] = {
+constexpr ControlRow longlijdenOptions[] = {
     {"BPCO modéré, asthme, syndrome pulmonaire restrictif", 0, 0, 3135, 510},
     {"sévère (ASA 3)", 0, 540, 1815, 255},
 };
@@ -93,13 +93,13 @@ FrmComorbiditeit::FrmComorbiditeit(PageSet &pages)
                 QStringLiteral("Quelles comorbidités chez ce patient?"), Arrows::NextAndPrevious)
 {
     std::vector<QWidget *> tabOrder{CmdVorige};
-    for (const Comorbiditeit &comorbiditeit : comorbiditeiten) {
+    for (const Comorbidity &comorbidity : comorbidities) {
         QCheckBox *const box =
-            checkBox(Frame1, QString::fromLatin1(comorbiditeit.name), comorbiditeit.row);
-        this->*comorbiditeit.box = box;
+            checkBox(Frame1, QString::fromLatin1(comorbidity.name), comorbidity.row);
+        this->*comorbidity.box = box;
         tabOrder.push_back(box);
     }
-    maakSubopties();
+    buildSubOptions();
     for (QButtonGroup *group : {OptInsuline, OptNierlijden, OptLonglijden}) {
         const auto buttons = group->buttons();
         tabOrder.insert(tabOrder.end(), buttons.begin(), buttons.end());
@@ -108,43 +108,44 @@ FrmComorbiditeit::FrmComorbiditeit(PageSet &pages)
 
     // Handling the toggle, not the click: a box that the program changes is handled as a
     // click would be, inside the handling that changed it.
-    for (const Comorbiditeit &comorbiditeit : comorbiditeiten) {
-        QCheckBox *const box = this->*comorbiditeit.box;
+    for (const Comorbidity &comorbidity : comorbidities) {
+        QCheckBox *const box = this->*comorbidity.box;
         if (box == ChkDiabetes || box == ChkNierlijden || box == ChkLonglijden)
             continue;
         connect(box, &QCheckBox::toggled, this,
-                [this, field = comorbiditeit.field](bool checked) { this->*field = checked; });
+                [this, field = comorbidity.field](bool checked) { this->*field = checked; });
     }
     using C = ComorbiditeitAntwoorden;
-    koppel(ChkDiabetes, &C::diabetes, OptInsuline, {&C::insulinedependent});
-    koppel(ChkNierlijden, &C::nierlijden, OptNierlijden, {&C::creat_2});
-    koppel(ChkLonglijden, &C::longlijden, OptLonglijden, {&C::matig, &C::ernstig});
+    coupleSubOptions(ChkDiabetes, &C::diabetes, OptInsuline, {&C::insulinedependent});
+    coupleSubOptions(ChkNierlijden, &C::nierlijden, OptNierlijden, {&C::creat_2});
+    coupleSubOptions(ChkLonglijden, &C::longlijden, OptLonglijden, {&C::matig, &C::ernstig});
 }
 
-void FrmComorbiditeit::maakSubopties()
+void FrmComorbiditeit::buildSubOptions()
 {
     Frame2 = subFrame(Frame1, QStringLiteral("Frame2"), twipsRect(850, 3865, 2880, 855));
     Frame3 = subFrame(Frame1, QStringLiteral("Frame3"), twipsRect(4285, 1515, 2775, 975));
     Frame4 = subFrame(Frame1, QStringLiteral("Frame4"), twipsRect(4285, 2915, 3255, 855));
-    OptInsuline = optionGroup(Frame2, QStringLiteral("OptInsuline"), insulineOpties);
-    OptNierlijden = optionGroup(Frame3, QStringLiteral("OptNierlijden"), nierlijdenOpties);
-    OptLonglijden = optionGroup(Frame4, QStringLiteral("OptLonglijden"), longlijdenOpties);
-    onChosen(OptInsuline, [this](int index) { kiesSuboptie(ChkDiabetes, kiesInsuline(index)); });
+    OptInsuline = optionGroup(Frame2, QStringLiteral("OptInsuline"), insulineOptions);
+    OptNierlijden = optionGroup(Frame3, QStringLiteral("OptNierlijden"), nierlijdenOptions);
+    OptLonglijden = optionGroup(Frame4, QStringLiteral("OptLonglijden"), longlijdenOptions);
+    onChosen(OptInsuline,
+             [this](int index) { tickForSubOption(ChkDiabetes, chooseInsuline(index)); });
     onChosen(OptNierlijden,
-             [this](int index) { kiesSuboptie(ChkNierlijden, kiesNierlijden(index)); });
+             [this](int index) { tickForSubOption(ChkNierlijden, chooseNierlijden(index)); });
     onChosen(OptLonglijden,
-             [this](int index) { kiesSuboptie(ChkLonglijden, kiesLonglijden(index)); });
+             [this](int index) { tickForSubOption(ChkLonglijden, chooseLonglijden(index)); });
 }
 
-void FrmComorbiditeit::koppel(QCheckBox *box, Field field, QButtonGroup *group,
-                              std::initializer_list<Field> details)
+void FrmComorbiditeit::coupleSubOptions(QCheckBox *box, Field field, QButtonGroup *group,
+                                        std::initializer_list<Field> details)
 {
     // A screen reader tells the box with each of its sub-options, and names their group.
-    const auto subopties = group->buttons();
-    for (QAbstractButton *suboptie : subopties)
-        suboptie->setAccessibleDescription(box->text());
-    if (!subopties.isEmpty())
-        subopties.first()->parentWidget()->setAccessibleName(box->text());
+    const auto subOptions = group->buttons();
+    for (QAbstractButton *subOption : subOptions)
+        subOption->setAccessibleDescription(box->text());
+    if (!subOptions.isEmpty())
+        subOptions.first()->parentWidget()->setAccessibleName(box->text());
     connect(box, &QCheckBox::toggled, this,
             [this, field, group, fields = std::vector<Field>(details)](bool checked) {
                 if (checked) {
@@ -160,13 +161,13 @@ void FrmComorbiditeit::koppel(QCheckBox *box, Field field, QButtonGroup *group,
 
 // A chosen sub-option ticks its box; when that changes the box, the box's own handling
 // runs at once, inside this one.
-void FrmComorbiditeit::kiesSuboptie(QCheckBox *box, bool gekozen)
+void FrmComorbiditeit::tickForSubOption(QCheckBox *box, bool chosen)
 {
-    if (gekozen)
+    if (chosen)
         box->setChecked(true);
 }
 
-bool FrmComorbiditeit::kiesInsuline(int index)
+bool FrmComorbiditeit::chooseInsuline(int index)
 {
     if (index != 0 && index != 1)
         return false;
@@ -174,7 +175,7 @@ bool FrmComorbiditeit::kiesInsuline(int index)
     return true;
 }
 
-bool FrmComorbiditeit::kiesNierlijden(int index)
+bool FrmComorbiditeit::chooseNierlijden(int index)
 {
     if (index < 0 || index > 2)
         return false;
@@ -182,7 +183,7 @@ bool FrmComorbiditeit::kiesNierlijden(int index)
     return true;
 }
 
-bool FrmComorbiditeit::kiesLonglijden(int index)
+bool FrmComorbiditeit::chooseLonglijden(int index)
 {
     if (index == 0) {
         matig = true;

@@ -33,11 +33,11 @@ public:
 private:
     Decision decideNext() override { return Pagina::Geneesmiddelen; }
 
-    void maakSubopties();
-    void koppel(QCheckBox *box, bool ComorbiditeitAntwoorden::*field, QButtonGroup *group,
-                std::initializer_list<bool ComorbiditeitAntwoorden::*> details);
-    void kiesSuboptie(QCheckBox *box, bool gekozen);
-    bool kiesInsuline(int index);
-    bool kiesNierlijden(int index);
-    bool kiesLonglijden(int index);
+    void buildSubOptions();
+    void coupleSubOptions(QCheckBox *box, bool ComorbiditeitAntwoorden::*field, QButtonGroup *group,
+                          std::initializer_list<bool ComorbiditeitAntwoorden::*> details);
+    void tickForSubOption(QCheckBox *box, bool chosen);
+    bool chooseInsuline(int index);
+    bool chooseNierlijden(int index);
+    bool chooseLonglijden(int index);
 };

@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace {
-struct Medicatie {
+struct Medication {
     QCheckBox *FrmGeneesmiddelen::*box;
     bool GeneesmiddelenAntwoorden::*field; // none for "beta-bloquants"
     const char *name;
@@ -16,7 +16,7 @@ struct Medicatie {
 };
 
 // In tab order: the left column, then the right one.
-constexpr Medicatie medicaties[] = {
+constexpr Medication medications[] = {
     {&FrmGeneesmiddelen::ChkDiuretica,
      &GeneesmiddelenAntwoorden::diuretica,
      "ChkDiuretica",
@@ -66,12 +66,13 @@ FrmGeneesmiddelen::FrmGeneesmiddelen(PageSet &pages)
                 Arrows::NextAndPrevious)
 {
     std::vector<QWidget *> tabOrder{CmdVorige};
-    for (const Medicatie &medicatie : medicaties) {
-        QCheckBox *const box = checkBox(Frame1, QString::fromLatin1(medicatie.name), medicatie.row);
-        this->*medicatie.box = box;
+    for (const Medication &medication : medications) {
+        QCheckBox *const box =
+            checkBox(Frame1, QString::fromLatin1(medication.name), medication.row);
+        this->*medication.box = box;
         // Handling the toggle, not the click, so a change made by the program is handled
         // as a click would be.
-        if (const auto field = medicatie.field) {
+        if (const auto field = medication.field) {
             connect(box, &QCheckBox::toggled, this,
                     [this, field](bool checked) { this->*field = checked; });
         }

@@ -8,7 +8,7 @@
 #include <QButtonGroup>
 #include <QPushButton>
 
-static constexpr ControlRow opties[] = {
+static constexpr ControlRow options[] = {
     {"cardiothoracique", 600, 1080, 1935, 495},
     {"mineure", 600, 1710, 1215, 495},
     {"intermédiaire", 600, 2340, 1575, 495},
@@ -20,7 +20,7 @@ FrmHeelkunde::FrmHeelkunde(PageSet &pages)
     : PageFrame(pages, Pagina::Heelkunde, QStringLiteral("Question 2"),
                 QStringLiteral("Quelle chirurgie?"), Arrows::NextAndPrevious)
 {
-    OptHeelkunde = codedOptionGroup(Frame1, QStringLiteral("OptHeelkunde"), opties,
+    OptHeelkunde = codedOptionGroup(Frame1, QStringLiteral("OptHeelkunde"), options,
                                     CodedGroup::Heelkunde, heelkunde);
     CmdInfo = infoButton(Frame1);
     CmdInfo->setAccessibleName(QStringLiteral("Aide : degrés de chirurgie"));

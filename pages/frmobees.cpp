@@ -9,7 +9,7 @@
 #include <QButtonGroup>
 #include <QPushButton>
 
-static constexpr ControlRow opties[] = {
+static constexpr ControlRow options[] = {
     {"non", 600, 1080, 975, 495},
     {"oui", 600, 1710, 855, 495},
 };
@@ -19,7 +19,7 @@ FrmObees::FrmObees(PageSet &pages)
                 QStringLiteral("Le patient est-il obèse? (BMI > 30)"), Arrows::NextAndPrevious)
 {
     OptObees =
-        codedOptionGroup(Frame1, QStringLiteral("OptObees"), opties, CodedGroup::Obees, obees);
+        codedOptionGroup(Frame1, QStringLiteral("OptObees"), options, CodedGroup::Obees, obees);
     CmdCalc =
         pictureButton(Frame1, Picture::Calculator, QSize(32, 22), twipsRect(3735, 1080, 615, 615));
     CmdCalc->setObjectName(QStringLiteral("CmdCalc"));

@@ -104,9 +104,9 @@ void FrmOnderzoeken::AdviesAsa23()
                      pages.comorbiditeit(), pages.geneesmiddelen(), pages.anesthesie()}));
 }
 
-void FrmOnderzoeken::showRecommendation(const std::string &tekst)
+void FrmOnderzoeken::showRecommendation(const std::string &text)
 {
-    onderzoeken = QString::fromStdString(tekst);
+    onderzoeken = QString::fromStdString(text);
     LblOnderzoeken->setText(onderzoeken);
     // The focus lands on "DEBUT" when the page opens: a screen reader tells the result with it.
     CmdStart->setAccessibleDescription(onderzoeken);

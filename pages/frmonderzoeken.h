@@ -37,7 +37,7 @@ private:
     void AdviesAsa23();
     void WisAntwoorden();
     void buildRecommendation();
-    void showRecommendation(const std::string &tekst);
+    void showRecommendation(const std::string &text);
     void cmdStartPressed();
     void cmdStartClicked();
     void cmdPrintClicked();

@@ -4,7 +4,7 @@
 // <folder>/dark, and at twice the scale into <folder>/2x (a second run of this tool, since
 // the scale is set before the application starts).
 #include "app/look.h"
-#include "app/vertaling.h"
+#include "app/translations.h"
 #include "kit/platform.h"
 #include "pages/frmanemie.h"
 #include "pages/frmanesthesie.h"
@@ -91,14 +91,14 @@ template <typename Popup> Popup &openPopup()
 }
 
 // A "?" button's popup, then the detailed window that the popup's button opens.
-template <typename Info, typename Uitgebreid>
+template <typename Info, typename Detailed>
 void savePopups(QPushButton *cmdInfo, const QDir &folder, const QString &name)
 {
     cmdInfo->click();
     Info &info = openPopup<Info>();
     save(info, folder, name + QStringLiteral("-info"));
     info.CmdUitgebreid->click();
-    save(openPopup<Uitgebreid>(), folder, name + QStringLiteral("-uitgebreid"));
+    save(openPopup<Detailed>(), folder, name + QStringLiteral("-uitgebreid"));
 }
 // The calculator with a result, then with each of its messages.
 void saveCalculator(FrmObees &page, PicturingPlatform &platform, const QDir &folder)

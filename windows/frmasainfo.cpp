@@ -2,27 +2,27 @@
 
 #include "windows/frmasauitgebreid.h"
 
-using enum Cel::Gewicht;
-using enum Cel::Uitlijning;
+using enum Cell::Weight;
+using enum Cell::Alignment;
 
-static constexpr Cel cellen[] = {
-    {"Label2", "ASA 1", 120, 120, 855, 855, 9.75, Vet, Gecentreerd},
-    {"Label4", "en bonne santé", 960, 120, 4695, 855, 9.75, Normaal, Gecentreerd},
-    {"Label1", "ASA 2", 120, 960, 855, 855, 9.75, Vet, Gecentreerd},
+static constexpr Cell cells[] = {
+    {"Label2", "ASA 1", 120, 120, 855, 855, 9.75, Bold, Centred},
+    {"Label4", "en bonne santé", 960, 120, 4695, 855, 9.75, Normal, Centred},
+    {"Label1", "ASA 2", 120, 960, 855, 855, 9.75, Bold, Centred},
     {"Label3", "affection mineure; sans répercussion sur la vie journalière", 960, 960, 4695, 855,
-     9.75, Normaal, Gecentreerd},
-    {"Label5", "ASA 3", 120, 1800, 855, 855, 9.75, Vet, Gecentreerd},
+     9.75, Normal, Centred},
+    {"Label5", "ASA 3", 120, 1800, 855, 855, 9.75, Bold, Centred},
     {"Label6", "affection majeure; avec répercussion sur la vie journalière", 960, 1800, 4695, 855,
-     9.75, Normaal, Gecentreerd},
+     9.75, Normal, Centred},
 };
 
 FrmAsaInfo::FrmAsaInfo(ActivationTracker &activation, QWidget &page)
     : ReferencePopup(activation, page, QStringLiteral("FrmAsaInfo"), QSize(5775, 3375))
 {
     setAccessibleName(QStringLiteral("Classes ASA"));
-    ReferencePopup::cellen(::cellen);
+    ReferencePopup::addCells(cells);
     CmdUitgebreid =
-        uitgebreidKnop(QStringLiteral("liste détaillee des exemples"), 480, 2760, 4815, 495);
+        detailsButton(QStringLiteral("liste détaillee des exemples"), 480, 2760, 4815, 495);
     connect(CmdUitgebreid, &QPushButton::clicked, this,
             [this] { openPopup<FrmAsaUitgebreid>(this->activation(), this->page(), *this); });
 }

@@ -4,7 +4,7 @@
 #include "kit/fonts.h"
 #include "kit/keyboard.h"
 #include "kit/platform.h"
-#include "kit/scherm.h"
+#include "kit/screen.h"
 #include "kit/taborder.h"
 #include "kit/twips.h"
 
@@ -133,7 +133,7 @@ void FrmCalc::cmdBerekenClicked()
     if (outcome.failure) {
         showPrompt(m_platform, QString::fromUtf8(failureMessage(*outcome.failure)));
         QLineEdit *const box =
-            failureFocus(*outcome.failure) == BmiBox::Gewicht ? TxtGewicht : TxtLengte;
+            failureFocus(*outcome.failure) == BmiBox::Weight ? TxtGewicht : TxtLengte;
         box->setFocus();
         return;
     }

@@ -13,5 +13,5 @@ public:
     QLabel *LblMajor = nullptr;
 
 private:
-    void laden();
+    void loadLists();
 };

@@ -3,7 +3,7 @@
 #include "kit/activation.h"
 #include "kit/fonts.h"
 #include "kit/keyboard.h"
-#include "kit/scherm.h"
+#include "kit/screen.h"
 #include "kit/twips.h"
 
 #include <QApplication>
@@ -22,74 +22,75 @@ namespace {
 // The fixed colours are given to these two classes once for the whole program, so every
 // cell and button of every opening shares one palette (and the style's cached drawings of
 // it) instead of a palette of its own.
-class RasterCel final : public QLabel {
+class GridCell final : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
 };
 
-class RasterKnop final : public QPushButton {
+class GridButton final : public QPushButton {
     Q_OBJECT
 public:
     using QPushButton::QPushButton;
 };
 
-// The style's own light palette, with the fixed colours in the roles that `achtergrond` and
-// `voorgrond` name, so that nothing of these controls changes with a dark theme: the
+// The style's own light palette, with the fixed colours in the roles that `background` and
+// `foreground` name, so that nothing of these controls changes with a dark theme: the
 // button's bevel and outline come from that palette too.
-QPalette vastePalet(QPalette::ColorRole achtergrond, QPalette::ColorRole voorgrond)
+QPalette fixedPalette(QPalette::ColorRole background, QPalette::ColorRole foreground)
 {
-    QPalette palet = QApplication::style()->standardPalette();
-    palet.setColor(achtergrond, vasteAchtergrond());
-    palet.setColor(voorgrond, vasteTekst());
+    QPalette palette = QApplication::style()->standardPalette();
+    palette.setColor(background, fixedBackground());
+    palette.setColor(foreground, fixedForeground());
     // Every role is given: nothing is left to be taken from the window, and the widgets of
     // these classes share this palette as it is.
-    palet.setResolveMask(0);
-    return palet;
+    palette.setResolveMask(0);
+    return palette;
 }
 
-void installeerVasteKleuren()
+void installFixedColours()
 {
-    if (QApplication::palette("RasterCel").color(QPalette::Window) != vasteAchtergrond())
-        QApplication::setPalette(vastePalet(QPalette::Window, QPalette::WindowText), "RasterCel");
-    if (QApplication::palette("RasterKnop").color(QPalette::Button) != vasteAchtergrond())
-        QApplication::setPalette(vastePalet(QPalette::Button, QPalette::ButtonText), "RasterKnop");
+    if (QApplication::palette("GridCell").color(QPalette::Window) != fixedBackground())
+        QApplication::setPalette(fixedPalette(QPalette::Window, QPalette::WindowText), "GridCell");
+    if (QApplication::palette("GridButton").color(QPalette::Button) != fixedBackground())
+        QApplication::setPalette(fixedPalette(QPalette::Button, QPalette::ButtonText),
+                                 "GridButton");
 }
 } // namespace
 
-QColor vasteAchtergrond()
+QColor fixedBackground()
 {
     return QColor(224, 224, 224);
 }
 
-QColor vasteTekst()
+QColor fixedForeground()
 {
     return QColor(Qt::black);
 }
 
 // Whether the label's text, wrapped, lies whole within the label's border.
-static bool tekstPastInCel(const QLabel *label)
+static bool textFitsCell(const QLabel *label)
 {
-    const int marge = label->margin();
-    const QRect cel = label->contentsRect().adjusted(marge, marge, -marge, -marge);
-    const QRect tekst =
+    const int margin = label->margin();
+    const QRect cell = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    const QRect text =
         QFontMetrics(label->font())
-            .boundingRect(cel, int(label->alignment()) | Qt::TextWordWrap, label->text());
-    return tekst.width() <= cel.width() && tekst.height() <= cel.height();
+            .boundingRect(cell, int(label->alignment()) | Qt::TextWordWrap, label->text());
+    return text.width() <= cell.width() && text.height() <= cell.height();
 }
 
-ReferencePopup::ReferencePopup(ActivationTracker &activation, QWidget &page, const QString &naam,
+ReferencePopup::ReferencePopup(ActivationTracker &activation, QWidget &page, const QString &name,
                                QSize clientTwips)
     : m_activation(activation)
     , m_page(&page)
 {
-    setObjectName(naam);
+    setObjectName(name);
     setWindowTitle(QStringLiteral("Form1")); // never shown: there is no title bar
     // A tool window has no task-bar entry; it can still become the active window.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsSize(clientTwips.width(), clientTwips.height()));
-    installeerVasteKleuren();
+    installFixedColours();
 
     // The dismissal: any other window of this program becoming active closes the popup.
     connect(&activation, &ActivationTracker::activated, this, [this](QWidget *window) {
@@ -108,7 +109,7 @@ void ReferencePopup::showFor(const QWidget &opener)
 
 void ReferencePopup::showWithin(const QRect &available)
 {
-    pasTekstenIn();
+    fitTexts();
     // On a screen smaller than the popup, the popup takes the screen and its grid scrolls.
     placeWithin(*this, available);
     show();
@@ -117,19 +118,19 @@ void ReferencePopup::showWithin(const QRect &available)
     activateWindow();
 }
 
-void ReferencePopup::cellen(std::span<const Cel> tabel)
+void ReferencePopup::addCells(std::span<const Cell> table)
 {
-    for (const Cel &cel : tabel) {
-        auto *const label = new RasterCel(QString::fromUtf8(cel.tekst), this);
-        label->setObjectName(QString::fromLatin1(cel.naam));
-        label->setGeometry(twipsRect(cel.left, cel.top, cel.width, cel.height));
+    for (const Cell &cell : table) {
+        auto *const label = new GridCell(QString::fromUtf8(cell.text), this);
+        label->setObjectName(QString::fromLatin1(cell.name));
+        label->setGeometry(twipsRect(cell.left, cell.top, cell.width, cell.height));
         label->setTextFormat(Qt::PlainText);
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
         label->setAutoFillBackground(true);
-        label->setFont(msSansSerif(cel.punten, cel.gewicht == Cel::Gewicht::Vet));
+        label->setFont(msSansSerif(cell.points, cell.weight == Cell::Weight::Bold));
         label->setAlignment(
-            (cel.uitlijning == Cel::Uitlijning::Gecentreerd ? Qt::AlignHCenter : Qt::AlignLeft)
+            (cell.alignment == Cell::Alignment::Centred ? Qt::AlignHCenter : Qt::AlignLeft)
             | Qt::AlignTop);
         label->setWordWrap(true);
         // The text starts just inside the border, as the grids were laid out for: one pixel
@@ -142,44 +143,44 @@ void ReferencePopup::cellen(std::span<const Cel> tabel)
 // The faces that stand in for "MS Sans Serif" run wider than it. Where a text would not fit
 // its cell, the window's texts are condensed just enough, keeping face and weight (and the
 // size, unless condensing alone is not enough).
-void ReferencePopup::pasTekstenIn()
+void ReferencePopup::fitTexts()
 {
     const QList<QLabel *> labels = findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
-    if (std::all_of(labels.cbegin(), labels.cend(), tekstPastInCel))
+    if (std::all_of(labels.cbegin(), labels.cend(), textFitsCell))
         return;
     // One step for every cell, so that the grid keeps one look.
     QList<QFont> fonts;
     for (const QLabel *label : labels)
         fonts.append(label->font());
-    for (int stap = 1;; ++stap) {
+    for (int step = 1;; ++step) {
         for (qsizetype i = 0; i < labels.size(); ++i) {
-            if (const std::optional<QFont> font = condensed(fonts.at(i), stap))
+            if (const std::optional<QFont> font = condensed(fonts.at(i), step))
                 labels.at(i)->setFont(*font);
             else
                 return; // as small as it goes
         }
-        if (std::all_of(labels.cbegin(), labels.cend(), tekstPastInCel))
+        if (std::all_of(labels.cbegin(), labels.cend(), textFitsCell))
             return;
     }
 }
 
-QLabel *ReferencePopup::cel(const char *naam) const
+QLabel *ReferencePopup::cell(const char *name) const
 {
     QLabel *const label =
-        findChild<QLabel *>(QString::fromLatin1(naam), Qt::FindDirectChildrenOnly);
+        findChild<QLabel *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
     Q_ASSERT(label);
     return label;
 }
 
-QPushButton *ReferencePopup::uitgebreidKnop(const QString &tekst, int left, int top, int width,
-                                            int height)
+QPushButton *ReferencePopup::detailsButton(const QString &text, int left, int top, int width,
+                                           int height)
 {
-    auto *const knop = new RasterKnop(tekst, this);
-    knop->setObjectName(QStringLiteral("CmdUitgebreid"));
-    knop->setGeometry(twipsRect(left, top, width, height));
-    knop->setFont(msSansSerif(9.75));
-    knop->setFocus();
-    return knop;
+    auto *const button = new GridButton(text, this);
+    button->setObjectName(QStringLiteral("CmdUitgebreid"));
+    button->setGeometry(twipsRect(left, top, width, height));
+    button->setFont(msSansSerif(9.75));
+    button->setFocus();
+    return button;
 }
 
 void ReferencePopup::keyPressEvent(QKeyEvent *event)

@@ -18,20 +18,20 @@ class QLabel;
 
 // The fixed colours of the popups' cells and buttons: a light grey, and the black of their
 // texts and lines on it.
-QColor vasteAchtergrond();
-QColor vasteTekst();
+QColor fixedBackground();
+QColor fixedForeground();
 
 // One cell of a popup's grid, as the layout tables give it.
-struct Cel {
-    enum class Gewicht { Normaal, Vet };
-    enum class Uitlijning { Gecentreerd, Links };
+struct Cell {
+    enum class Weight { Normal, Bold };
+    enum class Alignment { Centred, Left };
 
-    const char *naam;
-    const char *tekst;            // UTF-8; empty for a bordered cell without text
+    const char *name;
+    const char *text;             // UTF-8; empty for a bordered cell without text
     int left, top, width, height; // twips, in the window's client area
-    double punten;
-    Gewicht gewicht;
-    Uitlijning uitlijning;
+    double points;
+    Weight weight;
+    Alignment alignment;
 };
 
 class ReferencePopup : public QWidget {
@@ -47,7 +47,7 @@ protected:
     // `activation` dismisses the popup when another window of the program becomes active;
     // `page` is the page that opened it (directly or through another popup), which gets the
     // focus back when the user puts the popup away.
-    ReferencePopup(ActivationTracker &activation, QWidget &page, const QString &naam,
+    ReferencePopup(ActivationTracker &activation, QWidget &page, const QString &name,
                    QSize clientTwips);
 
     ActivationTracker &activation() const { return m_activation; }
@@ -55,16 +55,16 @@ protected:
 
     // The labels of the grid, flat with a single-line border on light grey; in table order,
     // so that a later cell draws its border over the shared line of an earlier one.
-    void cellen(std::span<const Cel> tabel);
-    // The cell of the grid named `naam`.
-    QLabel *cel(const char *naam) const;
+    void addCells(std::span<const Cell> table);
+    // The cell of the grid named `name`.
+    QLabel *cell(const char *name) const;
     // `CmdUitgebreid`: the light-grey button that opens the detailed window; it holds the focus.
-    QPushButton *uitgebreidKnop(const QString &tekst, int left, int top, int width, int height);
+    QPushButton *detailsButton(const QString &text, int left, int top, int width, int height);
 
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void pasTekstenIn();
+    void fitTexts();
 
     ActivationTracker &m_activation;
     QPointer<QWidget> m_page;

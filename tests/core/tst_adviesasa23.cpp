@@ -2,7 +2,7 @@
 // hold for every combination of answers.
 
 #include "core/adviesasa23.h"
-#include "support/asa23voorbeelden.h"
+#include "support/asa23examples.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -11,37 +11,37 @@
 
 namespace {
 
-using Invoer = Asa23Answers;
+using Input = Asa23Answers;
 
-std::string advies(const Invoer &in)
+std::string resultOf(const Input &in)
 {
     return adviesAsa23(in);
 }
 
-Invoer invoerVan(const Asa23Voorbeeld &v)
+Input inputOf(const Asa23Example &v)
 {
-    Invoer in;
+    Input in;
     in.asa.asa = v.asa;
     in.leeftijd.leeftijd = v.leeftijd;
     in.heelkunde.heelkunde = v.heelkunde;
     in.obees.obees = v.obees;
     in.anesthesie.anesthesie = v.anesthesie;
-    for (const auto &[naam, veld] : comorbiditeitVelden)
-        in.comorbiditeit.*veld = v.comorbiditeit.contains(naam);
-    for (const auto &[naam, veld] : geneesmiddelVelden)
-        in.geneesmiddelen.*veld = v.geneesmiddelen.contains(naam);
+    for (const auto &[name, field] : comorbidityFields)
+        in.comorbiditeit.*field = v.comorbiditeit.contains(name);
+    for (const auto &[name, field] : medicationFields)
+        in.geneesmiddelen.*field = v.geneesmiddelen.contains(name);
     return in;
 }
 
 // The lines after the empty first line of a result text.
-QStringList lijnenVan(const std::string &tekst)
+QStringList linesOf(const std::string &text)
 {
-    QStringList lijnen = QString::fromStdString(tekst).split(QStringLiteral("\r\n"));
-    lijnen.removeFirst();
-    return lijnen;
+    QStringList lines = QString::fromStdString(text).split(QStringLiteral("\r\n"));
+    lines.removeFirst();
+    return lines;
 }
 
-int risicofactoren(const Invoer &in)
+int riskFactorsOf(const Input &in)
 {
     const auto &c = in.comorbiditeit;
     return int(in.leeftijd.leeftijd == codes::leeftijdBoven70) + int(c.hartlijden)
@@ -50,41 +50,41 @@ int risicofactoren(const Invoer &in)
 
 // Codes 0 to 6 (0 unanswered, 6 no code at all), flags set one time in three, so that
 // few and many risk factors both come up often.
-Invoer willekeurig(QRandomGenerator &rng)
+Input randomInput(QRandomGenerator &rng)
 {
     const auto code = [&rng] { return Code(rng.bounded(7)); };
-    const auto vlag = [&rng] { return rng.bounded(3) == 0; };
-    Invoer in;
+    const auto flag = [&rng] { return rng.bounded(3) == 0; };
+    Input in;
     in.leeftijd.leeftijd = code();
     in.heelkunde.heelkunde = code();
     in.asa.asa = rng.bounded(2) == 0 ? codes::asa2 : codes::asa3;
     in.obees.obees = code();
     in.anesthesie.anesthesie = code();
-    for (const auto &[naam, veld] : comorbiditeitVelden)
-        in.comorbiditeit.*veld = vlag();
-    for (const auto &[naam, veld] : geneesmiddelVelden)
-        in.geneesmiddelen.*veld = vlag();
+    for (const auto &[name, field] : comorbidityFields)
+        in.comorbiditeit.*field = flag();
+    for (const auto &[name, field] : medicationFields)
+        in.geneesmiddelen.*field = flag();
     return in;
 }
 
-Code &codeVeld(Invoer &in, const QString &naam)
+Code &codeField(Input &in, const QString &name)
 {
-    if (naam == u"leeftijd")
+    if (name == u"leeftijd")
         return in.leeftijd.leeftijd;
-    if (naam == u"heelkunde")
+    if (name == u"heelkunde")
         return in.heelkunde.heelkunde;
-    if (naam == u"asa")
+    if (name == u"asa")
         return in.asa.asa;
-    if (naam == u"obees")
+    if (name == u"obees")
         return in.obees.obees;
     return in.anesthesie.anesthesie;
 }
 
 // Cases beside the worked examples, each isolating one rule or one of its boundaries.
-QList<Asa23Voorbeeld> enkeleRegels()
+QList<Asa23Example> singleRules()
 {
     using namespace codes;
-    using namespace lijn;
+    using namespace item;
     return {
         {"51-60 alone: ECG only", asa2, leeftijd51_60, mineure, non, {}, {}, generale, {ecg}},
         {"61-70 alone is no risk factor",
@@ -95,7 +95,7 @@ QList<Asa23Voorbeeld> enkeleRegels()
          {},
          {},
          generale,
-         {ecg, nier}},
+         {ecg, renal}},
         {"hypertension, mineure",
          asa2,
          leeftijd16_50,
@@ -113,7 +113,7 @@ QList<Asa23Voorbeeld> enkeleRegels()
          {"hypertensie"},
          {},
          generale,
-         {ecg, nier, cofo}},
+         {ecg, renal, cofo}},
         {"two risk factors: first grade",
          asa2,
          leeftijd16_50,
@@ -149,7 +149,7 @@ QList<Asa23Voorbeeld> enkeleRegels()
          {"hartlijden"},
          {},
          generale,
-         {ecg, nier, rx, bb1, cofo}},
+         {ecg, renal, rx, bb1, cofo}},
         {"diabetes, majeure",
          asa2,
          leeftijd16_50,
@@ -158,7 +158,7 @@ QList<Asa23Voorbeeld> enkeleRegels()
          {"diabetes"},
          {},
          generale,
-         {nier, glycemie, cofo}},
+         {renal, glycemie, cofo}},
         {"severe lung disease, mineure",
          asa2,
          leeftijd16_50,
@@ -185,7 +185,7 @@ QList<Asa23Voorbeeld> enkeleRegels()
          {"nierlijden"},
          {},
          locoregionale,
-         {ecg, nier, glycemie, rx, cofo, hemostase}},
+         {ecg, renal, glycemie, rx, cofo, hemostase}},
         {"renal, ASA 3, majeure",
          asa3,
          leeftijd16_50,
@@ -194,7 +194,7 @@ QList<Asa23Voorbeeld> enkeleRegels()
          {"nierlijden"},
          {},
          generale,
-         {ecg, nier, glycemie, rx, cofo, hemostase}},
+         {ecg, renal, glycemie, rx, cofo, hemostase}},
         {"renal, ASA 3, mineure: no coagulation",
          asa3,
          leeftijd16_50,
@@ -203,7 +203,7 @@ QList<Asa23Voorbeeld> enkeleRegels()
          {"nierlijden"},
          {},
          generale,
-         {ecg, nier, glycemie, rx, cofo}},
+         {ecg, renal, glycemie, rx, cofo}},
         {"renal with anticoagulants: coagulation only once",
          asa2,
          leeftijd16_50,
@@ -212,7 +212,7 @@ QList<Asa23Voorbeeld> enkeleRegels()
          {"nierlijden"},
          {"anticoagulantia"},
          locoregionale,
-         {ecg, nier, glycemie, rx, cofo, hemostase}},
+         {ecg, renal, glycemie, rx, cofo, hemostase}},
         {"liver, generale: nothing",
          asa2,
          leeftijd16_50,
@@ -221,7 +221,7 @@ QList<Asa23Voorbeeld> enkeleRegels()
          {"leverziekte"},
          {},
          generale,
-         {geen}},
+         {none}},
         {"liver, anaesthesia unknown: nothing",
          asa2,
          leeftijd16_50,
@@ -230,9 +230,9 @@ QList<Asa23Voorbeeld> enkeleRegels()
          {"leverziekte"},
          {},
          nonConnue,
-         {geen}},
+         {none}},
         {"anaemia alone", asa2, leeftijd16_50, mineure, non, {"anemie"}, {}, generale, {cofo}},
-        {"diuretics", asa2, leeftijd16_50, mineure, non, {}, {"diuretica"}, generale, {ecg, nier}},
+        {"diuretics", asa2, leeftijd16_50, mineure, non, {}, {"diuretica"}, generale, {ecg, renal}},
         {"anti-arrhythmics",
          asa2,
          leeftijd16_50,
@@ -269,17 +269,17 @@ QList<Asa23Voorbeeld> enkeleRegels()
          {"corticoiden"},
          generale,
          {glycemie}},
-        {"laxatives", asa2, leeftijd16_50, mineure, non, {}, {"laxativa"}, generale, {nier}},
+        {"laxatives", asa2, leeftijd16_50, mineure, non, {}, {"laxativa"}, generale, {renal}},
     };
 }
 
-constexpr int steekproef = 20000;
+constexpr int sampleSize = 20000;
 
-void elkeInvoer(const std::function<void(const Invoer &)> &controle)
+void forEachInput(const std::function<void(const Input &)> &check)
 {
     QRandomGenerator rng(20240611u); // fixed: a failure repeats
-    for (int i = 0; i < steekproef && !QTest::currentTestFailed(); ++i)
-        controle(willekeurig(rng));
+    for (int i = 0; i < sampleSize && !QTest::currentTestFailed(); ++i)
+        check(randomInput(rng));
 }
 
 } // namespace
@@ -287,98 +287,98 @@ void elkeInvoer(const std::function<void(const Invoer &)> &controle)
 class TstAdviesAsa23 final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void voorbeelden_data();
-    void voorbeelden();
-    void opmaak();
-    void volgordeLigtVast();
-    void betablokkersVolgenRisicofactoren();
-    void hemostaseLijnenSluitenElkaarUit();
-    void revascularisatieTeltNiet();
-    void codesZonderRegelZijnGelijk_data();
-    void codesZonderRegelZijnGelijk();
+    void examples_data();
+    void examples();
+    void layout();
+    void orderIsFixed();
+    void betaBlockersFollowRiskFactors();
+    void hemostaseLinesExcludeEachOther();
+    void revascularisatieDoesNotCount();
+    void codesWithoutRuleAreAlike_data();
+    void codesWithoutRuleAreAlike();
 };
 
-void TstAdviesAsa23::voorbeelden_data()
+void TstAdviesAsa23::examples_data()
 {
-    QTest::addColumn<Asa23Voorbeeld>("voorbeeld");
-    for (const Asa23Voorbeeld &v : asa23Voorbeelden())
-        QTest::newRow(v.naam) << v;
-    QTest::newRow(tienLijnen().naam) << tienLijnen();
-    for (const Asa23Voorbeeld &v : enkeleRegels())
-        QTest::newRow(v.naam) << v;
+    QTest::addColumn<Asa23Example>("example");
+    for (const Asa23Example &v : asa23Examples())
+        QTest::newRow(v.name) << v;
+    QTest::newRow(tenLines().name) << tenLines();
+    for (const Asa23Example &v : singleRules())
+        QTest::newRow(v.name) << v;
 }
 
-void TstAdviesAsa23::voorbeelden()
+void TstAdviesAsa23::examples()
 {
-    QFETCH(Asa23Voorbeeld, voorbeeld);
-    QCOMPARE(lijnenVan(advies(invoerVan(voorbeeld))), voorbeeld.lijnen);
+    QFETCH(Asa23Example, example);
+    QCOMPARE(linesOf(resultOf(inputOf(example))), example.lines);
 }
 
-void TstAdviesAsa23::opmaak()
+void TstAdviesAsa23::layout()
 {
-    elkeInvoer([](const Invoer &in) {
-        const std::string tekst = advies(in);
-        QVERIFY(tekst.starts_with("\r\n"));
-        QVERIFY(!tekst.ends_with("\r\n"));
-        const QStringList lijnen = lijnenVan(tekst);
-        QVERIFY(!lijnen.isEmpty());
-        QVERIFY(lijnen.size() <= 10);
-        if (lijnen.contains(lijn::geen))
-            QCOMPARE(lijnen, QStringList{lijn::geen});
+    forEachInput([](const Input &in) {
+        const std::string text = resultOf(in);
+        QVERIFY(text.starts_with("\r\n"));
+        QVERIFY(!text.ends_with("\r\n"));
+        const QStringList lines = linesOf(text);
+        QVERIFY(!lines.isEmpty());
+        QVERIFY(lines.size() <= 10);
+        if (lines.contains(item::none))
+            QCOMPARE(lines, QStringList{item::none});
     });
 }
 
-void TstAdviesAsa23::volgordeLigtVast()
+void TstAdviesAsa23::orderIsFixed()
 {
-    elkeInvoer([](const Invoer &in) {
-        const QStringList lijnen = lijnenVan(advies(in));
-        if (lijnen == QStringList{lijn::geen})
+    forEachInput([](const Input &in) {
+        const QStringList lines = linesOf(resultOf(in));
+        if (lines == QStringList{item::none})
             return;
-        qsizetype vorige = -1;
-        for (const QString &l : lijnen) {
-            const qsizetype plaats = lijn::volgorde.indexOf(l);
-            QVERIFY2(plaats > vorige, qPrintable(lijnen.join(u'|')));
-            vorige = plaats;
+        qsizetype previous = -1;
+        for (const QString &l : lines) {
+            const qsizetype place = item::order.indexOf(l);
+            QVERIFY2(place > previous, qPrintable(lines.join(u'|')));
+            previous = place;
         }
     });
 }
 
-void TstAdviesAsa23::betablokkersVolgenRisicofactoren()
+void TstAdviesAsa23::betaBlockersFollowRiskFactors()
 {
-    elkeInvoer([](const Invoer &in) {
-        const QStringList lijnen = lijnenVan(advies(in));
-        const bool graad1 = lijnen.contains(lijn::bb1);
-        const bool graad2 = lijnen.contains(lijn::bb2);
-        const int aantal = risicofactoren(in);
-        QVERIFY(!(graad1 && graad2));
-        QCOMPARE(graad1 || graad2, aantal >= 1);
-        QCOMPARE(graad2, aantal >= 3);
+    forEachInput([](const Input &in) {
+        const QStringList lines = linesOf(resultOf(in));
+        const bool grade1 = lines.contains(item::bb1);
+        const bool grade2 = lines.contains(item::bb2);
+        const int count = riskFactorsOf(in);
+        QVERIFY(!(grade1 && grade2));
+        QCOMPARE(grade1 || grade2, count >= 1);
+        QCOMPARE(grade2, count >= 3);
     });
 }
 
-void TstAdviesAsa23::hemostaseLijnenSluitenElkaarUit()
+void TstAdviesAsa23::hemostaseLinesExcludeEachOther()
 {
-    elkeInvoer([](const Invoer &in) {
-        const QStringList lijnen = lijnenVan(advies(in));
-        QVERIFY(!(lijnen.contains(lijn::hemostase) && lijnen.contains(lijn::eventueel)));
+    forEachInput([](const Input &in) {
+        const QStringList lines = linesOf(resultOf(in));
+        QVERIFY(!(lines.contains(item::hemostase) && lines.contains(item::maybeHemostase)));
     });
 }
 
-void TstAdviesAsa23::revascularisatieTeltNiet()
+void TstAdviesAsa23::revascularisatieDoesNotCount()
 {
-    elkeInvoer([](const Invoer &in) {
-        Invoer ander = in;
-        ander.comorbiditeit.revascularisatie = !in.comorbiditeit.revascularisatie;
-        QCOMPARE(advies(ander), advies(in));
+    forEachInput([](const Input &in) {
+        Input other = in;
+        other.comorbiditeit.revascularisatie = !in.comorbiditeit.revascularisatie;
+        QCOMPARE(resultOf(other), resultOf(in));
     });
 }
 
 // A rule compares a coded answer with exactly the codes it names: every other value,
 // unanswered (0) included, gives the same result as every other.
-void TstAdviesAsa23::codesZonderRegelZijnGelijk_data()
+void TstAdviesAsa23::codesWithoutRuleAreAlike_data()
 {
-    QTest::addColumn<QString>("veld");
-    QTest::addColumn<QList<Code>>("zonderRegel");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QList<Code>>("withoutRule");
     QTest::newRow("leeftijd") << "leeftijd" << QList<Code>{0, 1, 2, 6};
     QTest::newRow("heelkunde") << "heelkunde" << QList<Code>{0, 1, 2, 6};
     QTest::newRow("asa") << "asa" << QList<Code>{0, 1, 2, 4};
@@ -386,18 +386,18 @@ void TstAdviesAsa23::codesZonderRegelZijnGelijk_data()
     QTest::newRow("anesthesie") << "anesthesie" << QList<Code>{0, 1, 4, -1};
 }
 
-void TstAdviesAsa23::codesZonderRegelZijnGelijk()
+void TstAdviesAsa23::codesWithoutRuleAreAlike()
 {
-    QFETCH(QString, veld);
-    QFETCH(QList<Code>, zonderRegel);
-    elkeInvoer([&](const Invoer &in) {
-        Invoer a = in;
-        Code &code = codeVeld(a, veld);
-        code = zonderRegel.first();
-        const std::string verwacht = advies(a);
-        for (const Code waarde : zonderRegel) {
-            code = waarde;
-            QCOMPARE(advies(a), verwacht);
+    QFETCH(QString, field);
+    QFETCH(QList<Code>, withoutRule);
+    forEachInput([&](const Input &in) {
+        Input a = in;
+        Code &code = codeField(a, field);
+        code = withoutRule.first();
+        const std::string expected = resultOf(a);
+        for (const Code value : withoutRule) {
+            code = value;
+            QCOMPARE(resultOf(a), expected);
         }
     });
 }

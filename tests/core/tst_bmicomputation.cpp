@@ -17,7 +17,7 @@ const QString heightBox = QStringLiteral("TxtLengte");
 
 QString boxName(BmiBox box)
 {
-    return box == BmiBox::Gewicht ? weightBox : heightBox;
+    return box == BmiBox::Weight ? weightBox : heightBox;
 }
 
 } // namespace

@@ -37,15 +37,15 @@ Decision decide(Page page, Code answer, Code asa)
     return Pagina::Leeftijd;
 }
 
-QString describe(const Decision &beslissing)
+QString describe(const Decision &decision)
 {
-    if (const auto *doel = std::get_if<Pagina>(&beslissing))
-        return QStringLiteral("page %1").arg(static_cast<int>(*doel));
-    if (const auto *vraag = std::get_if<Prompt>(&beslissing))
-        return QStringLiteral("prompt ") + QString::fromStdString(vraag->tekst);
-    const auto &weigering = std::get<Refusal>(beslissing);
+    if (const auto *target = std::get_if<Pagina>(&decision))
+        return QStringLiteral("page %1").arg(static_cast<int>(*target));
+    if (const auto *asked = std::get_if<Prompt>(&decision))
+        return QStringLiteral("prompt ") + QString::fromStdString(asked->text);
+    const auto &refused = std::get<Refusal>(decision);
     return QStringLiteral("refusal [%1] %2")
-        .arg(QString::fromStdString(weigering.titel), QString::fromStdString(weigering.prompt()));
+        .arg(QString::fromStdString(refused.caption), QString::fromStdString(refused.prompt()));
 }
 
 QString page(Pagina p)

@@ -3,7 +3,7 @@
 
 #include "core/adviesasa1.h"
 #include "core/adviesasa23.h"
-#include "support/asa23voorbeelden.h"
+#include "support/asa23examples.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -116,7 +116,7 @@ std::vector<Answer> namedAnswers(const Recommendation &r)
     return all;
 }
 
-Patient fromExample(const Asa23Voorbeeld &v)
+Patient fromExample(const Asa23Example &v)
 {
     Patient p;
     p.answers.asa.asa = v.asa;
@@ -124,9 +124,9 @@ Patient fromExample(const Asa23Voorbeeld &v)
     p.answers.heelkunde.heelkunde = v.heelkunde;
     p.answers.obees.obees = v.obees;
     p.answers.anesthesie.anesthesie = v.anesthesie;
-    for (const auto &[name, field] : comorbiditeitVelden)
+    for (const auto &[name, field] : comorbidityFields)
         p.answers.comorbiditeit.*field = v.comorbiditeit.contains(name);
-    for (const auto &[name, field] : geneesmiddelVelden)
+    for (const auto &[name, field] : medicationFields)
         p.answers.geneesmiddelen.*field = v.geneesmiddelen.contains(name);
     return p;
 }
@@ -159,14 +159,14 @@ Patient randomPatient(QRandomGenerator &rng)
     p.answers.obees.obees = code();
     p.answers.anesthesie.anesthesie = code();
     auto &c = p.answers.comorbiditeit;
-    for (const auto &[name, field] : comorbiditeitVelden)
+    for (const auto &[name, field] : comorbidityFields)
         c.*field = tick();
     c.insulinedependent = c.diabetes && rng.bounded(2) == 0;
     c.creat_2 = c.nierlijden && rng.bounded(2) == 0;
     const int lung = c.longlijden ? rng.bounded(3) : 0;
     c.matig = lung == 1;
     c.ernstig = lung == 2;
-    for (const auto &[name, field] : geneesmiddelVelden)
+    for (const auto &[name, field] : medicationFields)
         p.answers.geneesmiddelen.*field = tick();
     return p;
 }
@@ -210,9 +210,9 @@ void TstReasons::reasons_data()
     QTest::newRow("ASA 1: 61-70, intermediate")
         << asa1Patient(leeftijd61_70, intermediaire, non, non);
     QTest::newRow("ASA 1: major and anaemia") << asa1Patient(leeftijd16_50, majeure, non, oui);
-    for (const Asa23Voorbeeld &v : asa23Voorbeelden())
-        QTest::newRow(v.naam) << fromExample(v);
-    QTest::newRow(tienLijnen().naam) << fromExample(tienLijnen());
+    for (const Asa23Example &v : asa23Examples())
+        QTest::newRow(v.name) << fromExample(v);
+    QTest::newRow(tenLines().name) << fromExample(tenLines());
 
     QRandomGenerator rng(20261230); // fixed, so that a failure can be replayed
     for (int i = 0; i < 60; ++i) {

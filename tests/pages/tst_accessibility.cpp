@@ -88,28 +88,28 @@ void TstAccessibility::windowsNamedWithTheirRoles_data()
     QTest::addColumn<Opener>("opener");
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("role");
-    const QString titel = QStringLiteral("Examens préopératifs");
-    const auto pagina = [](auto get) {
+    const QString caption = QStringLiteral("Examens préopératifs");
+    const auto pageOpener = [](auto get) {
         return Opener([get](Registry &pages) -> QWidget * { return &(pages.*get)(); });
     };
-    const auto popup = [](auto maak, auto get) {
-        return Opener([maak, get](Registry &pages) -> QWidget * {
+    const auto popup = [](auto openWith, auto get) {
+        return Opener([openWith, get](Registry &pages) -> QWidget * {
             QWidget &page = (pages.*get)();
-            QWidget *const window = maak(pages.activation(), page);
+            QWidget *const window = openWith(pages.activation(), page);
             static_cast<ReferencePopup *>(window)->showFor(page);
             return window;
         });
     };
     const int window = QAccessible::Window, dialog = QAccessible::Dialog;
-    QTest::newRow("1 age") << pagina(&Registry::leeftijd) << titel << window;
-    QTest::newRow("2 surgery") << pagina(&Registry::heelkunde) << titel << window;
-    QTest::newRow("3 ASA") << pagina(&Registry::asa) << titel << window;
-    QTest::newRow("4 obesity") << pagina(&Registry::obees) << titel << window;
-    QTest::newRow("5 anaemia") << pagina(&Registry::anemie) << titel << window;
-    QTest::newRow("5 comorbidities") << pagina(&Registry::comorbiditeit) << titel << window;
-    QTest::newRow("6 medications") << pagina(&Registry::geneesmiddelen) << titel << window;
-    QTest::newRow("7 anaesthesia") << pagina(&Registry::anesthesie) << titel << window;
-    QTest::newRow("result") << pagina(&Registry::onderzoeken) << titel << window;
+    QTest::newRow("1 age") << pageOpener(&Registry::leeftijd) << caption << window;
+    QTest::newRow("2 surgery") << pageOpener(&Registry::heelkunde) << caption << window;
+    QTest::newRow("3 ASA") << pageOpener(&Registry::asa) << caption << window;
+    QTest::newRow("4 obesity") << pageOpener(&Registry::obees) << caption << window;
+    QTest::newRow("5 anaemia") << pageOpener(&Registry::anemie) << caption << window;
+    QTest::newRow("5 comorbidities") << pageOpener(&Registry::comorbiditeit) << caption << window;
+    QTest::newRow("6 medications") << pageOpener(&Registry::geneesmiddelen) << caption << window;
+    QTest::newRow("7 anaesthesia") << pageOpener(&Registry::anesthesie) << caption << window;
+    QTest::newRow("result") << pageOpener(&Registry::onderzoeken) << caption << window;
     QTest::newRow("calculator") << Opener([](Registry &pages) -> QWidget * {
         pages.obees().showPage();
         QTest::mouseClick(pages.obees().CmdCalc, Qt::LeftButton);

@@ -36,94 +36,94 @@
 namespace {
 // The captions laid out on two lines; every other caption of a check box or option button
 // stands on one line (a narrower face may need fewer lines, never more).
-const QStringList tweeRegels{
+const QStringList twoLineCaptions{
     QStringLiteral("antécédent d'anémie ou perte de sang récente"),
     QStringLiteral("BPCO modéré, asthme, syndrome pulmonaire restrictif"),
     QStringLiteral("antécédents de chimiothérapie (adriamycine, bléomycine)"),
 };
 
-struct Maat {
-    QRect vak;   // where the control draws its caption
-    QRect tekst; // the caption laid out there
-    int regels;  // its lines
+struct Measure {
+    QRect box;  // where the control draws its caption
+    QRect text; // the caption laid out there
+    int lines;  // its lines
 };
 
-Maat maatVan(const QWidget &control, const QRect &vak, int vlaggen, const QString &tekst)
+Measure measure(const QWidget &control, const QRect &box, int flags, const QString &text)
 {
     const QFontMetrics metrics(control.font());
-    const QRect gezet = metrics.boundingRect(vak, vlaggen, tekst);
-    const int regel = metrics.boundingRect(vak, vlaggen & ~Qt::TextWordWrap, tekst).height();
-    return {vak, gezet, (gezet.height() + regel / 2) / regel};
+    const QRect laidOut = metrics.boundingRect(box, flags, text);
+    const int lineHeight = metrics.boundingRect(box, flags & ~Qt::TextWordWrap, text).height();
+    return {box, laidOut, (laidOut.height() + lineHeight / 2) / lineHeight};
 }
 
 // Fails with the control's name and caption when the caption is cut or broken.
-void controleer(const QWidget &control)
+void checkCaption(const QWidget &control)
 {
-    const QString wie = QStringLiteral("%1 \"%2\" (%3)")
+    const QString who = QStringLiteral("%1 \"%2\" (%3)")
                             .arg(control.objectName(), control.property("text").toString(),
                                  QFontInfo(control.font()).family());
-    if (const auto *knop = qobject_cast<const QAbstractButton *>(&control)) {
-        if (knop->text().isEmpty())
+    if (const auto *button = qobject_cast<const QAbstractButton *>(&control)) {
+        if (button->text().isEmpty())
             return;
         QStyleOptionButton option;
-        option.initFrom(knop);
-        option.text = knop->text();
-        if (qobject_cast<const QPushButton *>(knop)) {
-            const QRect vak =
-                knop->style()->subElementRect(QStyle::SE_PushButtonContents, &option, knop);
-            const Maat maat =
-                maatVan(control, vak, Qt::AlignCenter | Qt::TextShowMnemonic, knop->text());
-            QVERIFY2(maat.tekst.width() <= vak.width(), qPrintable(wie));
+        option.initFrom(button);
+        option.text = button->text();
+        if (qobject_cast<const QPushButton *>(button)) {
+            const QRect box =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            const Measure measured =
+                measure(control, box, Qt::AlignCenter | Qt::TextShowMnemonic, button->text());
+            QVERIFY2(measured.text.width() <= box.width(), qPrintable(who));
             return;
         }
-        const bool isCheckBox = qobject_cast<const QCheckBox *>(knop) != nullptr;
-        const QRect vak = knop->style()->subElementRect(isCheckBox ? QStyle::SE_CheckBoxContents
-                                                                   : QStyle::SE_RadioButtonContents,
-                                                        &option, knop);
-        const Maat maat =
-            maatVan(control, vak,
+        const bool isCheckBox = qobject_cast<const QCheckBox *>(button) != nullptr;
+        const QRect box = button->style()->subElementRect(
+            isCheckBox ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option,
+            button);
+        const Measure measured =
+            measure(control, box,
                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                    knop->text());
-        const int verwacht = tweeRegels.contains(knop->text()) ? 2 : 1;
-        QVERIFY2(maat.tekst.width() <= vak.width(), qPrintable(wie));
-        QVERIFY2(maat.regels <= verwacht,
-                 qPrintable(wie + QStringLiteral(": %1 lines").arg(maat.regels)));
-        QVERIFY2(verwacht == 1 || maat.tekst.height() <= vak.height(), qPrintable(wie));
+                    button->text());
+        const int expectedLines = twoLineCaptions.contains(button->text()) ? 2 : 1;
+        QVERIFY2(measured.text.width() <= box.width(), qPrintable(who));
+        QVERIFY2(measured.lines <= expectedLines,
+                 qPrintable(who + QStringLiteral(": %1 lines").arg(measured.lines)));
+        QVERIFY2(expectedLines == 1 || measured.text.height() <= box.height(), qPrintable(who));
         return;
     }
     if (const auto *label = qobject_cast<const QLabel *>(&control)) {
         if (label->text().isEmpty())
             return;
-        const int marge = label->margin();
-        const QRect vak = label->contentsRect().adjusted(marge, marge, -marge, -marge);
-        const Maat maat = maatVan(
-            control, vak, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+        const int margin = label->margin();
+        const QRect box = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        const Measure measured = measure(
+            control, box, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
             label->text());
-        QVERIFY2(maat.tekst.width() <= vak.width(), qPrintable(wie));
+        QVERIFY2(measured.text.width() <= box.width(), qPrintable(who));
         QVERIFY2(
-            maat.regels == 1 || maat.tekst.height() <= vak.height(),
+            measured.lines == 1 || measured.text.height() <= box.height(),
             qPrintable(
-                wie
-                + QStringLiteral(": %1 lines in %2 pixels").arg(maat.regels).arg(vak.height())));
+                who
+                + QStringLiteral(": %1 lines in %2 pixels").arg(measured.lines).arg(box.height())));
     }
 }
 
-template <typename Popup> QWidget *popupVan(QWidget &opener)
+template <typename Popup> QWidget *popupOf(QWidget &opener)
 {
     openPopup<Popup>(registry().activation(), opener);
     return openWindow<Popup>();
 }
 
-QWidget *calculatorVan(FrmObees &page)
+QWidget *calculatorOf(FrmObees &page)
 {
     page.showPage();
     QTest::mouseClick(page.CmdCalc, Qt::LeftButton);
     return openWindow<FrmCalc>();
 }
 
-using Venster = std::function<QWidget *(Registry &)>;
+using OpenWindow = std::function<QWidget *(Registry &)>;
 } // namespace
-Q_DECLARE_METATYPE(Venster)
+Q_DECLARE_METATYPE(OpenWindow)
 
 class TstCaptions final : public QObject {
     Q_OBJECT
@@ -146,72 +146,72 @@ void TstCaptions::initTestCase()
     if (faces == QStringLiteral("dejavu-only")) {
         QCOMPARE(QFontInfo(msSansSerif(9.75)).family(), QStringLiteral("DejaVu Sans"));
         // The condensed captions take DejaVu's condensed cut, not its normal one.
-        const QString woord = QStringLiteral("cardiopathie");
-        QVERIFY(QFontMetrics(franklinGothicMedium(9.75)).horizontalAdvance(woord)
-                < QFontMetrics(msSansSerif(9.75)).horizontalAdvance(woord));
+        const QString word = QStringLiteral("cardiopathie");
+        QVERIFY(QFontMetrics(franklinGothicMedium(9.75)).horizontalAdvance(word)
+                < QFontMetrics(msSansSerif(9.75)).horizontalAdvance(word));
     }
     if (faces == QStringLiteral("narrow-only")) {
         // Narrower than Liberation Sans, which sets "cardiopathie" at 9.75 points in
         // 71 pixels.
         const QFont font = msSansSerif(9.75);
-        const int breedte = QFontMetrics(font).horizontalAdvance(QStringLiteral("cardiopathie"));
-        QVERIFY2(breedte < 65, qPrintable(QFontInfo(font).family()));
+        const int width = QFontMetrics(font).horizontalAdvance(QStringLiteral("cardiopathie"));
+        QVERIFY2(width < 65, qPrintable(QFontInfo(font).family()));
     }
 }
 
 void TstCaptions::captionsFit_data()
 {
-    QTest::addColumn<Venster>("venster");
-    const auto pagina = [](auto get) {
-        return Venster([get](Registry &pages) -> QWidget * { return &(pages.*get)(); });
+    QTest::addColumn<OpenWindow>("showWindow");
+    const auto page = [](auto get) {
+        return OpenWindow([get](Registry &pages) -> QWidget * { return &(pages.*get)(); });
     };
-    QTest::newRow("1 age") << pagina(&Registry::leeftijd);
-    QTest::newRow("2 surgery") << pagina(&Registry::heelkunde);
-    QTest::newRow("3 ASA") << pagina(&Registry::asa);
-    QTest::newRow("4 obesity") << pagina(&Registry::obees);
-    QTest::newRow("5 anaemia") << pagina(&Registry::anemie);
-    QTest::newRow("5 comorbidities") << pagina(&Registry::comorbiditeit);
-    QTest::newRow("6 medications") << pagina(&Registry::geneesmiddelen);
-    QTest::newRow("7 anaesthesia") << pagina(&Registry::anesthesie);
-    QTest::newRow("result") << pagina(&Registry::onderzoeken);
-    QTest::newRow("calculator") << Venster(
-        [](Registry &pages) { return calculatorVan(pages.obees()); });
+    QTest::newRow("1 age") << page(&Registry::leeftijd);
+    QTest::newRow("2 surgery") << page(&Registry::heelkunde);
+    QTest::newRow("3 ASA") << page(&Registry::asa);
+    QTest::newRow("4 obesity") << page(&Registry::obees);
+    QTest::newRow("5 anaemia") << page(&Registry::anemie);
+    QTest::newRow("5 comorbidities") << page(&Registry::comorbiditeit);
+    QTest::newRow("6 medications") << page(&Registry::geneesmiddelen);
+    QTest::newRow("7 anaesthesia") << page(&Registry::anesthesie);
+    QTest::newRow("result") << page(&Registry::onderzoeken);
+    QTest::newRow("calculator") << OpenWindow(
+        [](Registry &pages) { return calculatorOf(pages.obees()); });
     QTest::newRow("surgery popup")
-        << Venster([](Registry &pages) { return popupVan<FrmHeelkundeInfo>(pages.heelkunde()); });
-    QTest::newRow("surgery list") << Venster(
-        [](Registry &pages) { return popupVan<FrmHeelkundeUitgebreid>(pages.heelkunde()); });
-    QTest::newRow("ASA popup") << Venster(
-        [](Registry &pages) { return popupVan<FrmAsaInfo>(pages.asa()); });
-    QTest::newRow("ASA table") << Venster(
-        [](Registry &pages) { return popupVan<FrmAsaUitgebreid>(pages.asa()); });
+        << OpenWindow([](Registry &pages) { return popupOf<FrmHeelkundeInfo>(pages.heelkunde()); });
+    QTest::newRow("surgery list") << OpenWindow(
+        [](Registry &pages) { return popupOf<FrmHeelkundeUitgebreid>(pages.heelkunde()); });
+    QTest::newRow("ASA popup") << OpenWindow(
+        [](Registry &pages) { return popupOf<FrmAsaInfo>(pages.asa()); });
+    QTest::newRow("ASA table") << OpenWindow(
+        [](Registry &pages) { return popupOf<FrmAsaUitgebreid>(pages.asa()); });
 }
 
 void TstCaptions::captionsFit()
 {
-    QFETCH(Venster, venster);
+    QFETCH(OpenWindow, showWindow);
     RecordingPlatform platform;
     Registry pages(platform);
-    QWidget *const window = venster(pages);
+    QWidget *const window = showWindow(pages);
     QVERIFY(window);
     const auto controls = window->findChildren<QWidget *>();
-    int gemeten = 0;
+    int captioned = 0;
     for (const QWidget *control : controls) {
-        controleer(*control);
+        checkCaption(*control);
         if (QTest::currentTestFailed())
             return;
-        gemeten += control->property("text").toString().isEmpty() ? 0 : 1;
+        captioned += control->property("text").toString().isEmpty() ? 0 : 1;
     }
-    QVERIFY(gemeten >= 2);
+    QVERIFY(captioned >= 2);
     // A popup's grid keeps one look: where its texts are condensed, every cell is, alike.
     if (qobject_cast<ReferencePopup *>(window)) {
-        const auto cellen = window->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
-        for (const QLabel *cel : cellen)
-            QVERIFY2(cel->font().stretch() == cellen.first()->font().stretch(),
+        const auto cells = window->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+        for (const QLabel *cell : cells)
+            QVERIFY2(cell->font().stretch() == cells.first()->font().stretch(),
                      qPrintable(QStringLiteral("%1 at %2, %3 at %4")
-                                    .arg(cel->objectName())
-                                    .arg(cel->font().stretch())
-                                    .arg(cellen.first()->objectName())
-                                    .arg(cellen.first()->font().stretch())));
+                                    .arg(cell->objectName())
+                                    .arg(cell->font().stretch())
+                                    .arg(cells.first()->objectName())
+                                    .arg(cells.first()->font().stretch())));
     }
 }
 

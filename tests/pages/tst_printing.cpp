@@ -6,7 +6,7 @@
 #include "pages/cupslibrary.h"
 #include "pages/printing.h"
 #include "printedpage.h"
-#include "support/asa23voorbeelden.h"
+#include "support/asa23examples.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -134,13 +134,13 @@ void TstPrinting::initTestCase()
 void TstPrinting::handlerOrder()
 {
     RecordingPrinter printer;
-    printRecommendation(printer, resultText({lijn::ecg, lijn::cofo}));
+    printRecommendation(printer, resultText({item::ecg, item::cofo}));
     const QStringList expected = {
         QStringLiteral("fontSize 12"),
         QStringLiteral("scaleMode cm"),
         QStringLiteral("currentX 2"),
         QStringLiteral("currentY 2"),
-        QStringLiteral("print ") + heading + crlf + crlf + lijn::ecg + crlf + lijn::cofo,
+        QStringLiteral("print ") + heading + crlf + crlf + item::ecg + crlf + item::cofo,
         QStringLiteral("endDocument"),
     };
     QCOMPARE(printer.calls, expected);
@@ -179,7 +179,7 @@ void TstPrinting::failureSendsNothing()
     RecordingPrinter printer(&device);
     printer.failing = failing;
 
-    printRecommendation(printer, resultText({lijn::geen}));
+    printRecommendation(printer, resultText({item::none}));
 
     QCOMPARE(printer.calls.size(), callsMade + (aborted ? 1 : 0));
     if (!failing.isEmpty())
@@ -197,9 +197,9 @@ void TstPrinting::pdfPage_data()
 {
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<QPageSize>("paper");
-    QTest::newRow("no item, A4") << QStringList{lijn::geen} << QPageSize(QPageSize::A4);
-    QTest::newRow("ten lines, A4") << tienLijnen().lijnen << QPageSize(QPageSize::A4);
-    QTest::newRow("ten lines, Letter") << tienLijnen().lijnen << QPageSize(QPageSize::Letter);
+    QTest::newRow("no item, A4") << QStringList{item::none} << QPageSize(QPageSize::A4);
+    QTest::newRow("ten lines, A4") << tenLines().lines << QPageSize(QPageSize::A4);
+    QTest::newRow("ten lines, Letter") << tenLines().lines << QPageSize(QPageSize::Letter);
 }
 
 // The page as the device sends it, kept here in a file of the test to read it back.
@@ -263,7 +263,7 @@ void TstPrinting::queueWithoutServerDoesNothing()
     QSignalSpy done(&queue, &PrintQueue::jobDone);
     QElapsedTimer clock;
     clock.start();
-    queue.print(resultText({lijn::geen}));
+    queue.print(resultText({item::none}));
     QVERIFY(clock.elapsed() < 100);
     QVERIFY(done.wait(5000));
     QCOMPARE(queue.pendingJobs(), 0);

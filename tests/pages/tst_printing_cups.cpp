@@ -16,7 +16,7 @@
 #include "pages/printing.h"
 #include "pages/registry.h"
 #include "printedpage.h"
-#include "support/asa23voorbeelden.h"
+#include "support/asa23examples.h"
 #include "support/recordingplatform.h"
 
 #include <QApplication>
@@ -155,14 +155,14 @@ QStringList TstPrintingCups::jobFiles() const
 // The answers of the longest result, set on the pages, and the result page shown.
 FrmOnderzoeken &TstPrintingCups::showTenLineResult()
 {
-    const Asa23Voorbeeld v = tienLijnen();
+    const Asa23Example v = tenLines();
     Registry &pages = *m_registry;
     pages.leeftijd().leeftijd = v.leeftijd;
     pages.heelkunde().heelkunde = v.heelkunde;
     pages.asa().asa = v.asa;
     pages.obees().obees = v.obees;
-    for (const auto &[naam, veld] : comorbiditeitVelden)
-        pages.comorbiditeit().*veld = v.comorbiditeit.contains(naam);
+    for (const auto &[name, field] : comorbidityFields)
+        pages.comorbiditeit().*field = v.comorbiditeit.contains(name);
     pages.anesthesie().anesthesie = v.anesthesie;
     FrmOnderzoeken &result = pages.onderzoeken();
     result.showPage();
@@ -216,7 +216,7 @@ void TstPrintingCups::printsOneJob()
     QCOMPARE(printedpage::pageCount(sent), 1);
     QCOMPARE(printedpage::textLines(sent),
              QStringList{QStringLiteral("Management recommandé:")} << QString()
-                                                                   << tienLijnen().lijnen);
+                                                                   << tenLines().lines);
     QCOMPARE(printedpage::fontSizes(sent), QList<int>{12});
     // The job's name, as the print queue shows it; the backend keeps it next to the job.
     QFile title(m_jobs.filePath(QFileInfo(pdf).completeBaseName() + QStringLiteral(".title")));

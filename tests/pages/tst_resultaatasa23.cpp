@@ -12,7 +12,7 @@
 #include "pages/frmobees.h"
 #include "pages/frmonderzoeken.h"
 #include "pages/registry.h"
-#include "support/asa23voorbeelden.h"
+#include "support/asa23examples.h"
 #include "support/pagedriver.h"
 #include "support/recordingplatform.h"
 #include "support/recordingprinter.h"
@@ -34,85 +34,85 @@ namespace {
 
 // Index of the button that records `code`: index + 1 for the larger groups; the yes/no
 // question has "non" (2) at index 0 and "oui" (1) at index 1.
-int indexVan(Code code)
+int indexFor(Code code)
 {
     return code - 1;
 }
 
-int jaNeeIndex(Code code)
+int yesNoIndex(Code code)
 {
     return code == codes::oui ? 1 : 0;
 }
 
-QString resultaat(const QStringList &lijnen)
+QString resultFrom(const QStringList &lines)
 {
-    return QStringLiteral("\r\n") + lijnen.join(QStringLiteral("\r\n"));
+    return QStringLiteral("\r\n") + lines.join(QStringLiteral("\r\n"));
 }
 
 } // namespace
 
-class TstResultaatAsa23 final : public QObject, private RegistryFixture {
+class TstResultAsa23 final : public QObject, private RegistryFixture {
     Q_OBJECT
 private Q_SLOTS:
     void init();
     void cleanup();
 
-    void voorbeelden_data();
-    void voorbeelden();
-    void labelToontTienLijnen();
-    void ongelezenAntwoordenVeranderenNiets();
-    void asa1LeestGeenAsa23Antwoorden();
-    void zonderActivering_data();
-    void zonderActivering();
-    void dubbeleDrukOpLaatsteVolgende_data();
-    void dubbeleDrukOpLaatsteVolgende();
-    void afdrukVolgtDeAntwoorden();
+    void examples_data();
+    void examples();
+    void labelShowsTenLines();
+    void unreadAnswersChangeNothing();
+    void asa1ReadsNoAsa23Answers();
+    void withoutActivation_data();
+    void withoutActivation();
+    void doublePressOnLastNext_data();
+    void doublePressOnLastNext();
+    void printFollowsTheAnswers();
 
 private:
-    PageFrame &beantwoordTotLaatstePagina(const Asa23Voorbeeld &v);
-    void beantwoord(const Asa23Voorbeeld &v);
-    PageFrame &beantwoordAsa1TotLaatstePagina();
+    PageFrame &answerUpToLastPage(const Asa23Example &v);
+    void answer(const Asa23Example &v);
+    PageFrame &answerAsa1UpToLastPage();
 };
 
-void TstResultaatAsa23::init()
+void TstResultAsa23::init()
 {
     setDoubleClickInterval(0);
     startPages();
 }
 
-void TstResultaatAsa23::cleanup()
+void TstResultAsa23::cleanup()
 {
     endPages();
 }
 
 // From page 1 to the result page, with clicks only.
-void TstResultaatAsa23::beantwoord(const Asa23Voorbeeld &v)
+void TstResultAsa23::answer(const Asa23Example &v)
 {
-    PageFrame &laatste = beantwoordTotLaatstePagina(v);
-    next(laatste);
+    PageFrame &last = answerUpToLastPage(v);
+    next(last);
     expectActive(pages().onderzoeken());
 }
 
 // From page 1 to the anaesthesia page, answered, before its Next.
-PageFrame &TstResultaatAsa23::beantwoordTotLaatstePagina(const Asa23Voorbeeld &v)
+PageFrame &TstResultAsa23::answerUpToLastPage(const Asa23Example &v)
 {
     FrmLeeftijd &leeftijd = pages().leeftijd();
     leeftijd.showPage();
-    choose(leeftijd.OptLeeftijd, indexVan(v.leeftijd));
+    choose(leeftijd.OptLeeftijd, indexFor(v.leeftijd));
     next(leeftijd);
     FrmHeelkunde &heelkunde = pages().heelkunde();
-    choose(heelkunde.OptHeelkunde, indexVan(v.heelkunde));
+    choose(heelkunde.OptHeelkunde, indexFor(v.heelkunde));
     next(heelkunde);
     FrmAsa &asa = pages().asa();
-    choose(asa.OptAsa, indexVan(v.asa));
+    choose(asa.OptAsa, indexFor(v.asa));
     next(asa);
     FrmObees &obees = pages().obees();
-    choose(obees.OptObees, jaNeeIndex(v.obees));
+    choose(obees.OptObees, yesNoIndex(v.obees));
     next(obees);
 
     FrmComorbiditeit &c = pages().comorbiditeit();
     expectActive(c);
-    const QList<std::pair<const char *, QCheckBox *>> vakjes = {
+    const QList<std::pair<const char *, QCheckBox *>> boxes = {
         {"hypertensie", c.ChkHypertensie},
         {"hartlijden", c.ChkHartlijden},
         {"revascularisatie", c.ChkRevascularisatie},
@@ -123,25 +123,25 @@ PageFrame &TstResultaatAsa23::beantwoordTotLaatstePagina(const Asa23Voorbeeld &v
         {"longlijden", c.ChkLonglijden},
         {"anemie", c.ChkAnemie},
         {"leverziekte", c.ChkLeverziekte}};
-    for (const auto &[veld, vakje] : vakjes) {
-        if (v.comorbiditeit.contains(QLatin1String(veld)))
-            tick(vakje);
+    for (const auto &[field, box] : boxes) {
+        if (v.comorbiditeit.contains(QLatin1String(field)))
+            tick(box);
     }
     // The sub-options, after their boxes: choosing one keeps its box ticked.
-    const QList<std::tuple<const char *, QButtonGroup *, int>> subopties = {
+    const QList<std::tuple<const char *, QButtonGroup *, int>> subOptions = {
         {"insulinedependent", c.OptInsuline, 1},
         {"creat_2", c.OptNierlijden, 1},
         {"matig", c.OptLonglijden, 0},
         {"ernstig", c.OptLonglijden, 1}};
-    for (const auto &[veld, groep, index] : subopties) {
-        if (v.comorbiditeit.contains(QLatin1String(veld)))
-            choose(groep, index);
+    for (const auto &[field, group, index] : subOptions) {
+        if (v.comorbiditeit.contains(QLatin1String(field)))
+            choose(group, index);
     }
     next(c);
 
     FrmGeneesmiddelen &g = pages().geneesmiddelen();
     expectActive(g);
-    const QList<std::pair<const char *, QCheckBox *>> middelen = {
+    const QList<std::pair<const char *, QCheckBox *>> medications = {
         {"diuretica", g.ChkDiuretica},
         {"laxativa", g.ChkLaxativa},
         {"anticoagulantia", g.ChkAnticoagulantia},
@@ -151,86 +151,86 @@ PageFrame &TstResultaatAsa23::beantwoordTotLaatstePagina(const Asa23Voorbeeld &v
         {"antidepressiva", g.ChkAntidepressiva},
         {"neuroleptica", g.ChkNeuroleptica},
         {"anthracyclines", g.ChkAnthracyclines}};
-    for (const auto &[veld, vakje] : middelen) {
-        if (v.geneesmiddelen.contains(QLatin1String(veld)))
-            tick(vakje);
+    for (const auto &[field, box] : medications) {
+        if (v.geneesmiddelen.contains(QLatin1String(field)))
+            tick(box);
     }
     next(g);
 
     FrmAnesthesie &anesthesie = pages().anesthesie();
     expectActive(anesthesie);
-    choose(anesthesie.OptAnesthesie, indexVan(v.anesthesie));
+    choose(anesthesie.OptAnesthesie, indexFor(v.anesthesie));
     return anesthesie;
 }
 
 // An ASA 1 patient, "51 - 60", urogenital surgery, obese, anaemia "oui", up to the anaemia
 // page's Next.
-PageFrame &TstResultaatAsa23::beantwoordAsa1TotLaatstePagina()
+PageFrame &TstResultAsa23::answerAsa1UpToLastPage()
 {
     FrmLeeftijd &leeftijd = pages().leeftijd();
     leeftijd.showPage();
-    choose(leeftijd.OptLeeftijd, indexVan(codes::leeftijd51_60));
+    choose(leeftijd.OptLeeftijd, indexFor(codes::leeftijd51_60));
     next(leeftijd);
-    choose(pages().heelkunde().OptHeelkunde, indexVan(codes::urogenitale));
+    choose(pages().heelkunde().OptHeelkunde, indexFor(codes::urogenitale));
     next(pages().heelkunde());
-    choose(pages().asa().OptAsa, indexVan(codes::asa1));
+    choose(pages().asa().OptAsa, indexFor(codes::asa1));
     next(pages().asa());
-    choose(pages().obees().OptObees, jaNeeIndex(codes::oui));
+    choose(pages().obees().OptObees, yesNoIndex(codes::oui));
     next(pages().obees());
     FrmAnemie &anemie = pages().anemie();
     expectActive(anemie);
-    choose(anemie.OptAnemie, jaNeeIndex(codes::oui));
+    choose(anemie.OptAnemie, yesNoIndex(codes::oui));
     return anemie;
 }
 
-void TstResultaatAsa23::voorbeelden_data()
+void TstResultAsa23::examples_data()
 {
-    QTest::addColumn<Asa23Voorbeeld>("voorbeeld");
-    for (const Asa23Voorbeeld &v : asa23Voorbeelden())
-        QTest::newRow(v.naam) << v;
-    QTest::newRow(tienLijnen().naam) << tienLijnen();
+    QTest::addColumn<Asa23Example>("example");
+    for (const Asa23Example &v : asa23Examples())
+        QTest::newRow(v.name) << v;
+    QTest::newRow(tenLines().name) << tenLines();
 }
 
-void TstResultaatAsa23::voorbeelden()
+void TstResultAsa23::examples()
 {
-    QFETCH(Asa23Voorbeeld, voorbeeld);
-    beantwoord(voorbeeld);
+    QFETCH(Asa23Example, example);
+    answer(example);
     const FrmOnderzoeken &result = pages().onderzoeken();
-    QCOMPARE(result.LblOnderzoeken->text(), resultaat(voorbeeld.lijnen));
-    QCOMPARE(result.onderzoeken, resultaat(voorbeeld.lijnen));
+    QCOMPARE(result.LblOnderzoeken->text(), resultFrom(example.lines));
+    QCOMPARE(result.onderzoeken, resultFrom(example.lines));
     QVERIFY(m_platform.messages.isEmpty());
 }
 
 // The longest result fits the fixed label, a line wider than it wrapping at word
 // boundaries.
-void TstResultaatAsa23::labelToontTienLijnen()
+void TstResultAsa23::labelShowsTenLines()
 {
-    beantwoord(tienLijnen());
+    answer(tenLines());
     const QLabel *const label = pages().onderzoeken().LblOnderzoeken;
     QCOMPARE(label->size(), QSize(470, 249));
     QVERIFY(label->wordWrap());
-    const QRect binnen = label->contentsRect();
-    const QRect nodig = label->fontMetrics().boundingRect(
-        binnen, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label->text());
-    QVERIFY2(binnen.contains(nodig),
-             qPrintable(QStringLiteral("%1 x %2").arg(nodig.width()).arg(nodig.height())));
+    const QRect inside = label->contentsRect();
+    const QRect needed = label->fontMetrics().boundingRect(
+        inside, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label->text());
+    QVERIFY2(inside.contains(needed),
+             qPrintable(QStringLiteral("%1 x %2").arg(needed.width()).arg(needed.height())));
 }
 
 // "beta-bloquants" has no field, revascularisation is read by no rule, and the anaemia
 // answer belongs to the ASA 1 path.
-void TstResultaatAsa23::ongelezenAntwoordenVeranderenNiets()
+void TstResultAsa23::unreadAnswersChangeNothing()
 {
-    beantwoord(tienLijnen());
+    answer(tenLines());
     FrmOnderzoeken &result = pages().onderzoeken();
-    const QString voor = result.LblOnderzoeken->text();
-    QCOMPARE(voor, resultaat(tienLijnen().lijnen));
+    const QString before = result.LblOnderzoeken->text();
+    QCOMPARE(before, resultFrom(tenLines().lines));
 
     tick(pages().geneesmiddelen().ChkB_Blokkers);
     tick(pages().comorbiditeit().ChkRevascularisatie);
     for (const Code anemie : {codes::oui, codes::non}) {
         pages().anemie().anemie = anemie;
         reactivate(result);
-        QCOMPARE(result.LblOnderzoeken->text(), voor);
+        QCOMPARE(result.LblOnderzoeken->text(), before);
     }
     QVERIFY(pages().geneesmiddelen().ChkB_Blokkers->isChecked());
     QVERIFY(pages().comorbiditeit().revascularisatie);
@@ -238,72 +238,72 @@ void TstResultaatAsa23::ongelezenAntwoordenVeranderenNiets()
 
 // Whatever the comorbidity, medication and anaesthesia pages hold from an earlier pass,
 // an ASA 1 patient gets the ASA 1 result.
-void TstResultaatAsa23::asa1LeestGeenAsa23Antwoorden()
+void TstResultAsa23::asa1ReadsNoAsa23Answers()
 {
     FrmLeeftijd &leeftijd = pages().leeftijd();
     leeftijd.showPage();
-    choose(leeftijd.OptLeeftijd, indexVan(codes::leeftijd16_50));
+    choose(leeftijd.OptLeeftijd, indexFor(codes::leeftijd16_50));
     next(leeftijd);
-    choose(pages().heelkunde().OptHeelkunde, indexVan(codes::mineure));
+    choose(pages().heelkunde().OptHeelkunde, indexFor(codes::mineure));
     next(pages().heelkunde());
-    choose(pages().asa().OptAsa, indexVan(codes::asa1));
+    choose(pages().asa().OptAsa, indexFor(codes::asa1));
     next(pages().asa());
-    choose(pages().obees().OptObees, jaNeeIndex(codes::non));
+    choose(pages().obees().OptObees, yesNoIndex(codes::non));
     next(pages().obees());
-    choose(pages().anemie().OptAnemie, jaNeeIndex(codes::non));
+    choose(pages().anemie().OptAnemie, yesNoIndex(codes::non));
     next(pages().anemie());
     FrmOnderzoeken &result = pages().onderzoeken();
     expectActive(result);
-    QCOMPARE(result.LblOnderzoeken->text(), resultaat({lijn::geen}));
+    QCOMPARE(result.LblOnderzoeken->text(), resultFrom({item::none}));
 
     FrmComorbiditeit &c = pages().comorbiditeit();
-    for (const auto &[naam, veld] : comorbiditeitVelden)
-        c.*veld = true;
+    for (const auto &[name, field] : comorbidityFields)
+        c.*field = true;
     FrmGeneesmiddelen &g = pages().geneesmiddelen();
-    for (const auto &[naam, veld] : geneesmiddelVelden)
-        g.*veld = true;
+    for (const auto &[name, field] : medicationFields)
+        g.*field = true;
     pages().anesthesie().anesthesie = codes::locoregionale;
     reactivate(result);
-    QCOMPARE(result.LblOnderzoeken->text(), resultaat({lijn::geen}));
+    QCOMPARE(result.LblOnderzoeken->text(), resultFrom({item::none}));
 }
 
 namespace {
-const QString asa1Resultaat = QStringLiteral("\r\n- faire  un ECG\r\n- faire une glycémie"
-                                             "\r\n- faire un Cofo\r\n- faire un sédiment urinaire");
+const QString asa1Result = QStringLiteral("\r\n- faire  un ECG\r\n- faire une glycémie"
+                                          "\r\n- faire un Cofo\r\n- faire un sédiment urinaire");
 } // namespace
 
 // A window manager that does not focus new windows: the result page is shown and never
 // becomes the active window. It still shows, and prints, the current patient's result, for
 // both paths and for the second patient after "DEBUT".
-void TstResultaatAsa23::zonderActivering_data()
+void TstResultAsa23::withoutActivation_data()
 {
-    QTest::addColumn<bool>("eersteAsa1");
+    QTest::addColumn<bool>("asa1First");
     QTest::newRow("ASA 1, then ASA 2 or 3") << true;
     QTest::newRow("ASA 2 or 3, then ASA 1") << false;
 }
 
-void TstResultaatAsa23::zonderActivering()
+void TstResultAsa23::withoutActivation()
 {
-    QFETCH(bool, eersteAsa1);
-    const QSignalBlocker geenActivering(&pages().activation());
+    QFETCH(bool, asa1First);
+    const QSignalBlocker noActivation(&pages().activation());
     RecordingPrinter printer;
     FrmOnderzoeken &result = pages().onderzoeken();
     result.setPrinter(&printer);
 
-    for (const bool asa1 : {eersteAsa1, !eersteAsa1}) {
-        QString verwacht;
+    for (const bool asa1 : {asa1First, !asa1First}) {
+        QString expected;
         if (asa1) {
-            next(beantwoordAsa1TotLaatstePagina());
-            verwacht = asa1Resultaat;
+            next(answerAsa1UpToLastPage());
+            expected = asa1Result;
         } else {
-            beantwoord(tienLijnen());
-            verwacht = resultaat(tienLijnen().lijnen);
+            answer(tenLines());
+            expected = resultFrom(tenLines().lines);
         }
         QVERIFY(result.isVisible());
-        QCOMPARE(result.LblOnderzoeken->text(), verwacht);
+        QCOMPARE(result.LblOnderzoeken->text(), expected);
         QTest::mouseClick(result.CmdPrint, Qt::LeftButton);
         QCOMPARE(printer.printed,
-                 QStringList{QStringLiteral("Management recommandé:\r\n") + verwacht});
+                 QStringList{QStringLiteral("Management recommandé:\r\n") + expected});
         printer.printed.clear();
 
         QTest::mouseClick(result.CmdStart, Qt::LeftButton);
@@ -316,9 +316,9 @@ void TstResultaatAsa23::zonderActivering()
 
 // "DEBUT" stands where the last page's Next was and has the focus: a double click on Next,
 // or a second Enter, must not throw the result away. After the interval it resets.
-void TstResultaatAsa23::dubbeleDrukOpLaatsteVolgende_data()
+void TstResultAsa23::doublePressOnLastNext_data()
 {
-    QTest::addColumn<bool>("metToetsen");
+    QTest::addColumn<bool>("withKeys");
     QTest::addColumn<bool>("asa1");
     QTest::newRow("two clicks, ASA 1") << false << true;
     QTest::newRow("two clicks, ASA 2 or 3") << false << false;
@@ -326,37 +326,35 @@ void TstResultaatAsa23::dubbeleDrukOpLaatsteVolgende_data()
     QTest::newRow("two Enter presses, ASA 2 or 3") << true << false;
 }
 
-void TstResultaatAsa23::dubbeleDrukOpLaatsteVolgende()
+void TstResultAsa23::doublePressOnLastNext()
 {
-    QFETCH(bool, metToetsen);
+    QFETCH(bool, withKeys);
     QFETCH(bool, asa1);
     constexpr int interval = 400; // the desktops' usual double-click interval
     setDoubleClickInterval(interval);
 
-    PageFrame &laatste =
-        asa1 ? beantwoordAsa1TotLaatstePagina() : beantwoordTotLaatstePagina(tienLijnen());
-    const QString verwacht = asa1 ? asa1Resultaat : resultaat(tienLijnen().lijnen);
+    PageFrame &last = asa1 ? answerAsa1UpToLastPage() : answerUpToLastPage(tenLines());
+    const QString expected = asa1 ? asa1Result : resultFrom(tenLines().lines);
     FrmOnderzoeken &result = pages().onderzoeken();
-    QSignalSpy startGeklikt(result.CmdStart, &QPushButton::clicked);
-    if (metToetsen) {
-        laatste.CmdVolgende->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(laatste.CmdVolgende, Qt::Key_Return);
+    QSignalSpy startClicked(result.CmdStart, &QPushButton::clicked);
+    if (withKeys) {
+        last.CmdVolgende->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(last.CmdVolgende, Qt::Key_Return);
         QTRY_VERIFY(result.isVisible());
         QCOMPARE(result.focusWidget(), result.CmdStart);
         QTest::keyClick(result.CmdStart, Qt::Key_Return);
-        QTRY_COMPARE(startGeklikt.size(), 1); // the key's click comes after a short animation
+        QTRY_COMPARE(startClicked.size(), 1); // the key's click comes after a short animation
     } else {
-        const QPoint plek =
-            laatste.CmdVolgende->mapTo(&laatste, laatste.CmdVolgende->rect().center());
-        QTest::mouseClick(laatste.windowHandle(), Qt::LeftButton, {}, plek);
+        const QPoint place = last.CmdVolgende->mapTo(&last, last.CmdVolgende->rect().center());
+        QTest::mouseClick(last.windowHandle(), Qt::LeftButton, {}, place);
         QVERIFY(result.isVisible());
-        QCOMPARE(result.childAt(plek), result.CmdStart);
-        QTest::mouseClick(result.windowHandle(), Qt::LeftButton, {}, plek);
-        QCOMPARE(startGeklikt.size(), 1);
+        QCOMPARE(result.childAt(place), result.CmdStart);
+        QTest::mouseClick(result.windowHandle(), Qt::LeftButton, {}, place);
+        QCOMPARE(startClicked.size(), 1);
     }
     QVERIFY(result.isVisible());
-    QCOMPARE(result.LblOnderzoeken->text(), verwacht);
-    QCOMPARE(result.onderzoeken, verwacht);
+    QCOMPARE(result.LblOnderzoeken->text(), expected);
+    QCOMPARE(result.onderzoeken, expected);
     QVERIFY(pages().asa().asa != 0);
 
     QTest::qWait(interval); // the user reads the result
@@ -369,23 +367,23 @@ void TstResultaatAsa23::dubbeleDrukOpLaatsteVolgende()
 // The print button prints the answers as they are at the click: an answer changed while
 // the result page is up (an assistive technology reaches the hidden pages' controls too) is
 // printed, and shown, at once.
-void TstResultaatAsa23::afdrukVolgtDeAntwoorden()
+void TstResultAsa23::printFollowsTheAnswers()
 {
     RecordingPrinter printer;
     FrmOnderzoeken &result = pages().onderzoeken();
     result.setPrinter(&printer);
-    next(beantwoordAsa1TotLaatstePagina());
+    next(answerAsa1UpToLastPage());
     expectActive(result);
-    QCOMPARE(result.LblOnderzoeken->text(), asa1Resultaat);
+    QCOMPARE(result.LblOnderzoeken->text(), asa1Result);
 
-    pages().obees().OptObees->button(jaNeeIndex(codes::non))->setChecked(true);
+    pages().obees().OptObees->button(yesNoIndex(codes::non))->setChecked(true);
     QTest::mouseClick(result.CmdPrint, Qt::LeftButton);
-    const QString zonderGlycemie =
+    const QString withoutGlycemie =
         QStringLiteral("\r\n- faire  un ECG\r\n- faire un Cofo\r\n- faire un sédiment urinaire");
     QCOMPARE(printer.printed,
-             QStringList{QStringLiteral("Management recommandé:\r\n") + zonderGlycemie});
-    QCOMPARE(result.LblOnderzoeken->text(), zonderGlycemie);
+             QStringList{QStringLiteral("Management recommandé:\r\n") + withoutGlycemie});
+    QCOMPARE(result.LblOnderzoeken->text(), withoutGlycemie);
 }
 
-QTEST_MAIN(TstResultaatAsa23)
+QTEST_MAIN(TstResultAsa23)
 #include "tst_resultaatasa23.moc"

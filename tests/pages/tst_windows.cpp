@@ -524,10 +524,10 @@ QWidget *TstWindows::open(const QString &name)
         click(pages.obees().CmdCalc);
     } else {
         PageFrame *page = nullptr;
-        for (const Pagina pagina : {Pagina::Leeftijd, Pagina::Heelkunde, Pagina::Asa, Pagina::Obees,
-                                    Pagina::Anemie, Pagina::Comorbiditeit, Pagina::Geneesmiddelen,
-                                    Pagina::Anesthesie, Pagina::Onderzoeken}) {
-            PageFrame &candidate = pages.page(pagina);
+        for (const Pagina which : {Pagina::Leeftijd, Pagina::Heelkunde, Pagina::Asa, Pagina::Obees,
+                                   Pagina::Anemie, Pagina::Comorbiditeit, Pagina::Geneesmiddelen,
+                                   Pagina::Anesthesie, Pagina::Onderzoeken}) {
+            PageFrame &candidate = pages.page(which);
             if (QString::fromLatin1(candidate.metaObject()->className()) == name)
                 page = &candidate;
         }

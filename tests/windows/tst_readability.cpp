@@ -1,8 +1,8 @@
 // Readable and usable on every screen and theme: the fixed colours against their texts in a
 // light and a dark palette, the popups on a screen smaller than themselves, the focus shown
 // from the first moment, and Qt's own texts in French.
-#include "app/vertaling.h"
-#include "kit/scherm.h"
+#include "app/translations.h"
+#include "kit/screen.h"
 #include "kit/twips.h"
 #include "pages/frmasa.h"
 #include "pages/frmheelkunde.h"
@@ -36,69 +36,68 @@
 #include <memory>
 
 namespace {
-enum class Soort { HeelkundeInfo, HeelkundeUitgebreid, AsaInfo, AsaUitgebreid };
+enum class PopupKind { HeelkundeInfo, HeelkundeUitgebreid, AsaInfo, AsaUitgebreid };
 
 // A fresh popup of that kind, not yet shown; it deletes itself when it closes.
-ReferencePopup *maak(Soort soort)
+ReferencePopup *makePopup(PopupKind kind)
 {
-    switch (soort) {
-    case Soort::HeelkundeInfo:
+    switch (kind) {
+    case PopupKind::HeelkundeInfo:
         return new FrmHeelkundeInfo(registry().activation(), registry().heelkunde());
-    case Soort::HeelkundeUitgebreid:
+    case PopupKind::HeelkundeUitgebreid:
         return new FrmHeelkundeUitgebreid(registry().activation(), registry().heelkunde());
-    case Soort::AsaInfo:
+    case PopupKind::AsaInfo:
         return new FrmAsaInfo(registry().activation(), registry().asa());
-    case Soort::AsaUitgebreid:
+    case PopupKind::AsaUitgebreid:
         return new FrmAsaUitgebreid(registry().activation(), registry().asa());
     }
     return nullptr;
 }
 
 // The relative luminance and the contrast ratio of the Web Content Accessibility Guidelines.
-double luminantie(const QColor &kleur)
+double luminance(const QColor &colour)
 {
-    const auto kanaal = [](double waarde) {
-        return waarde <= 0.04045 ? waarde / 12.92 : std::pow((waarde + 0.055) / 1.055, 2.4);
+    const auto channel = [](double value) {
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * kanaal(kleur.redF()) + 0.7152 * kanaal(kleur.greenF())
-        + 0.0722 * kanaal(kleur.blueF());
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+        + 0.0722 * channel(colour.blueF());
 }
 
 double contrast(const QColor &a, const QColor &b)
 {
-    const double la = luminantie(a), lb = luminantie(b);
+    const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // A dark theme's palette: light texts on dark grounds.
-QPalette donker()
+QPalette darkPalette()
 {
-    QPalette palet(QColor(53, 53, 53), QColor(53, 53, 53));
-    for (const QPalette::ColorRole tekst :
+    QPalette palette(QColor(53, 53, 53), QColor(53, 53, 53));
+    for (const QPalette::ColorRole text :
          {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palet.setColor(tekst, QColor(240, 240, 240));
-    palet.setColor(QPalette::Base, QColor(35, 35, 35));
-    return palet;
+        palette.setColor(text, QColor(240, 240, 240));
+    palette.setColor(QPalette::Base, QColor(35, 35, 35));
+    return palette;
 }
 
 // Whether `rect` of `control` lies whole in what the scroll area shows.
-bool getoond(const QScrollArea &vlak, const QWidget &control, const QRect &rect)
+bool shown(const QScrollArea &area, const QWidget &control, const QRect &rect)
 {
-    const QRect inBeeld(control.mapTo(vlak.viewport(), rect.topLeft()), rect.size());
-    return vlak.viewport()->rect().contains(inBeeld);
+    const QRect inView(control.mapTo(area.viewport(), rect.topLeft()), rect.size());
+    return area.viewport()->rect().contains(inView);
 }
 
 // Where the last line of a cell's text stands in the cell.
-QRect laatsteRegel(const QLabel &cel)
+QRect lastLine(const QLabel &cell)
 {
-    const QFontMetrics metrics(cel.font());
-    const int marge = cel.margin();
-    const QRect vak = cel.contentsRect().adjusted(marge, marge, -marge, -marge);
-    const QRect tekst =
-        metrics.boundingRect(vak, int(cel.alignment()) | Qt::TextWordWrap, cel.text());
-    return QRect(tekst.left(), tekst.bottom() - metrics.height() + 1, tekst.width(),
-                 metrics.height())
-        & vak;
+    const QFontMetrics metrics(cell.font());
+    const int margin = cell.margin();
+    const QRect box = cell.contentsRect().adjusted(margin, margin, -margin, -margin);
+    const QRect text =
+        metrics.boundingRect(box, int(cell.alignment()) | Qt::TextWordWrap, cell.text());
+    return QRect(text.left(), text.bottom() - metrics.height() + 1, text.width(), metrics.height())
+        & box;
 }
 } // namespace
 
@@ -143,14 +142,14 @@ void TstReadability::cleanup()
 
 void TstReadability::fixedColoursContrast_data()
 {
-    QTest::addColumn<Soort>("soort");
+    QTest::addColumn<PopupKind>("kind");
     QTest::addColumn<bool>("dark");
     for (const bool dark : {false, true}) {
-        const char *const palet = dark ? "dark" : "light";
-        QTest::addRow("surgery popup, %s", palet) << Soort::HeelkundeInfo << dark;
-        QTest::addRow("surgery list, %s", palet) << Soort::HeelkundeUitgebreid << dark;
-        QTest::addRow("ASA popup, %s", palet) << Soort::AsaInfo << dark;
-        QTest::addRow("ASA table, %s", palet) << Soort::AsaUitgebreid << dark;
+        const char *const palette = dark ? "dark" : "light";
+        QTest::addRow("surgery popup, %s", palette) << PopupKind::HeelkundeInfo << dark;
+        QTest::addRow("surgery list, %s", palette) << PopupKind::HeelkundeUitgebreid << dark;
+        QTest::addRow("ASA popup, %s", palette) << PopupKind::AsaInfo << dark;
+        QTest::addRow("ASA table, %s", palette) << PopupKind::AsaUitgebreid << dark;
     }
 }
 
@@ -159,129 +158,128 @@ void TstReadability::fixedColoursContrast_data()
 // them follows the theme.
 void TstReadability::fixedColoursContrast()
 {
-    QFETCH(Soort, soort);
+    QFETCH(PopupKind, kind);
     QFETCH(bool, dark);
     if (dark)
-        QApplication::setPalette(donker());
-    ReferencePopup *const popup = maak(soort);
+        QApplication::setPalette(darkPalette());
+    ReferencePopup *const popup = makePopup(kind);
     popup->showFor(m_pages->heelkunde());
-    const QColor grijs(224, 224, 224);
+    const QColor grey(224, 224, 224);
 
-    const auto cellen = popup->findChildren<QLabel *>();
-    QVERIFY(cellen.size() >= 6);
-    for (const QLabel *cel : cellen) {
-        const QPalette palet = cel->palette();
-        QCOMPARE(palet.color(cel->backgroundRole()), grijs);
+    const auto cells = popup->findChildren<QLabel *>();
+    QVERIFY(cells.size() >= 6);
+    for (const QLabel *cell : cells) {
+        const QPalette palette = cell->palette();
+        QCOMPARE(palette.color(cell->backgroundRole()), grey);
         // The text and the frame's lines are both drawn in the foreground colour.
-        const double verhouding =
-            contrast(palet.color(cel->backgroundRole()), palet.color(cel->foregroundRole()));
-        QVERIFY2(verhouding >= 4.5,
-                 qPrintable(cel->objectName() + u' ' + QString::number(verhouding)));
+        const double ratio =
+            contrast(palette.color(cell->backgroundRole()), palette.color(cell->foregroundRole()));
+        QVERIFY2(ratio >= 4.5, qPrintable(cell->objectName() + u' ' + QString::number(ratio)));
     }
-    for (const QPushButton *knop : popup->findChildren<QPushButton *>()) {
-        const QPalette palet = knop->palette();
-        QCOMPARE(palet.color(QPalette::Button), grijs);
-        const double verhouding =
-            contrast(palet.color(QPalette::Button), palet.color(QPalette::ButtonText));
-        QVERIFY2(verhouding >= 4.5, qPrintable(QString::number(verhouding)));
+    for (const QPushButton *button : popup->findChildren<QPushButton *>()) {
+        const QPalette palette = button->palette();
+        QCOMPARE(palette.color(QPalette::Button), grey);
+        const double ratio =
+            contrast(palette.color(QPalette::Button), palette.color(QPalette::ButtonText));
+        QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
     }
     // What is not fixed follows the theme.
     QCOMPARE(popup->palette().color(QPalette::Window),
              QApplication::palette().color(QPalette::Window));
 
     // As drawn: the first cell's text is dark on the grey.
-    QLabel *const eerste = cellen.first();
-    const QImage beeld = eerste->grab().toImage();
-    int donkerste = 255;
-    for (int y = 0; y < beeld.height(); ++y) {
-        for (int x = 2; x < beeld.width() - 2; ++x)
-            donkerste = std::min(donkerste, qGray(beeld.pixel(x, y)));
+    QLabel *const first = cells.first();
+    const QImage image = first->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 2; x < image.width() - 2; ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
     }
-    QVERIFY2(donkerste < 80, qPrintable(QString::number(donkerste)));
+    QVERIFY2(darkest < 80, qPrintable(QString::number(darkest)));
 }
 
 // The cells of every opening share one palette, so that the style's cached drawings of it
 // do not grow with each opening.
 void TstReadability::fixedColoursSharedByEveryOpening()
 {
-    QList<qint64> sleutels;
+    QList<qint64> keys;
     for (int opening = 0; opening < 3; ++opening) {
-        ReferencePopup *const popup = maak(Soort::HeelkundeInfo);
+        ReferencePopup *const popup = makePopup(PopupKind::HeelkundeInfo);
         popup->showFor(m_pages->heelkunde());
-        sleutels.append(popup->findChild<QLabel *>()->palette().cacheKey());
-        sleutels.append(popup->findChild<QPushButton *>()->palette().cacheKey() ^ 1);
+        keys.append(popup->findChild<QLabel *>()->palette().cacheKey());
+        keys.append(popup->findChild<QPushButton *>()->palette().cacheKey() ^ 1);
         popup->close();
         QApplication::processEvents();
     }
-    QCOMPARE(sleutels.at(2), sleutels.at(0));
-    QCOMPARE(sleutels.at(4), sleutels.at(0));
-    QCOMPARE(sleutels.at(3), sleutels.at(1));
-    QCOMPARE(sleutels.at(5), sleutels.at(1));
+    QCOMPARE(keys.at(2), keys.at(0));
+    QCOMPARE(keys.at(4), keys.at(0));
+    QCOMPARE(keys.at(3), keys.at(1));
+    QCOMPARE(keys.at(5), keys.at(1));
 }
 
 void TstReadability::popupOnSmallScreen_data()
 {
-    QTest::addColumn<Soort>("soort");
-    QTest::addColumn<QRect>("scherm");
-    QTest::addColumn<QStringList>("laatste"); // the cells whose last line must be reached
-    const QStringList lijsten{QStringLiteral("LblMinor"), QStringLiteral("LblIntermediate"),
-                              QStringLiteral("LblMajor")};
+    QTest::addColumn<PopupKind>("kind");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QStringList>("lastLines"); // the cells whose last line must be reached
+    const QStringList lists{QStringLiteral("LblMinor"), QStringLiteral("LblIntermediate"),
+                            QStringLiteral("LblMajor")};
     QTest::newRow("surgery list, 800 x 600")
-        << Soort::HeelkundeUitgebreid << QRect(0, 0, 800, 600) << lijsten;
+        << PopupKind::HeelkundeUitgebreid << QRect(0, 0, 800, 600) << lists;
     // A laptop of 1366 x 768 at 150 %, its panel taking 32 pixels.
     QTest::newRow("surgery list, laptop at 150 %")
-        << Soort::HeelkundeUitgebreid << QRect(0, 0, 911, 480) << lijsten;
+        << PopupKind::HeelkundeUitgebreid << QRect(0, 0, 911, 480) << lists;
     QTest::newRow("surgery list, 640 x 400 at 200 %")
-        << Soort::HeelkundeUitgebreid << QRect(0, 0, 400, 240) << lijsten;
+        << PopupKind::HeelkundeUitgebreid << QRect(0, 0, 400, 240) << lists;
     QTest::newRow("ASA table, 640 x 400")
-        << Soort::AsaUitgebreid << QRect(0, 0, 640, 300)
+        << PopupKind::AsaUitgebreid << QRect(0, 0, 640, 300)
         << QStringList{QStringLiteral("Label31"), QStringLiteral("Label24")};
     QTest::newRow("ASA popup, 400 x 200")
-        << Soort::AsaInfo << QRect(0, 0, 300, 200) << QStringList{QStringLiteral("Label6")};
+        << PopupKind::AsaInfo << QRect(0, 0, 300, 200) << QStringList{QStringLiteral("Label6")};
 }
 
 // On a screen smaller than itself a popup takes the screen and scrolls, from the keyboard:
 // the last item of every list and the last cell of the table come into view.
 void TstReadability::popupOnSmallScreen()
 {
-    QFETCH(Soort, soort);
-    QFETCH(QRect, scherm);
-    QFETCH(QStringList, laatste);
-    ReferencePopup *const popup = maak(soort);
-    popup->showWithin(scherm);
+    QFETCH(PopupKind, kind);
+    QFETCH(QRect, screen);
+    QFETCH(QStringList, lastLines);
+    ReferencePopup *const popup = makePopup(kind);
+    popup->showWithin(screen);
     QVERIFY(QTest::qWaitForWindowActive(popup));
-    QVERIFY2(scherm.contains(popup->geometry()),
+    QVERIFY2(screen.contains(popup->geometry()),
              qPrintable(QStringLiteral("%1,%2 %3x%4")
                             .arg(popup->x())
                             .arg(popup->y())
                             .arg(popup->width())
                             .arg(popup->height())));
 
-    auto *const vlak = popup->findChild<QScrollArea *>();
-    QVERIFY(vlak);
-    for (const QString &naam : laatste) {
-        const QLabel *const cel = popup->findChild<QLabel *>(naam);
-        QVERIFY(cel);
-        const QRect regel = laatsteRegel(*cel);
+    auto *const area = popup->findChild<QScrollArea *>();
+    QVERIFY(area);
+    for (const QString &name : lastLines) {
+        const QLabel *const cell = popup->findChild<QLabel *>(name);
+        QVERIFY(cell);
+        const QRect line = lastLine(*cell);
         // Towards the line with the keys, through whatever has the focus.
-        for (int stap = 0; stap < 200 && !getoond(*vlak, *cel, regel); ++stap) {
+        for (int step = 0; step < 200 && !shown(*area, *cell, line); ++step) {
             QWidget *const focus = QApplication::focusWidget();
             QVERIFY(focus);
-            QVERIFY(focus == vlak || vlak->isAncestorOf(focus));
-            const QRect beeld = vlak->viewport()->rect();
-            const QRect inBeeld(cel->mapTo(vlak->viewport(), regel.topLeft()), regel.size());
-            if (inBeeld.bottom() > beeld.bottom())
+            QVERIFY(focus == area || area->isAncestorOf(focus));
+            const QRect image = area->viewport()->rect();
+            const QRect inView(cell->mapTo(area->viewport(), line.topLeft()), line.size());
+            if (inView.bottom() > image.bottom())
                 QTest::keyClick(focus, Qt::Key_PageDown);
-            else if (inBeeld.top() < beeld.top())
+            else if (inView.top() < image.top())
                 QTest::keyClick(focus, Qt::Key_PageUp);
-            if (inBeeld.right() > beeld.right())
+            if (inView.right() > image.right())
                 QTest::keyClick(focus, Qt::Key_Right);
-            else if (inBeeld.left() < beeld.left())
+            else if (inView.left() < image.left())
                 QTest::keyClick(focus, Qt::Key_Left);
         }
-        QVERIFY2(getoond(*vlak, *cel, regel), qPrintable(naam));
-        vlak->horizontalScrollBar()->setValue(0);
-        vlak->verticalScrollBar()->setValue(0);
+        QVERIFY2(shown(*area, *cell, line), qPrintable(name));
+        area->horizontalScrollBar()->setValue(0);
+        area->verticalScrollBar()->setValue(0);
     }
 }
 
@@ -293,35 +291,35 @@ void TstReadability::pageOnSmallScreen()
     placeWithin(page, QRect(0, 0, 320, 240));
     page.showPage();
     QVERIFY(QTest::qWaitForWindowActive(&page));
-    auto *const vlak = page.findChild<QScrollArea *>();
-    QVERIFY(vlak);
+    auto *const area = page.findChild<QScrollArea *>();
+    QVERIFY(area);
     QVERIFY(page.width() <= 320 && page.height() <= 240);
     page.OptLeeftijd->button(0)->setFocus(Qt::TabFocusReason);
-    QVERIFY(!getoond(*vlak, *page.CmdVolgende, page.CmdVolgende->rect()));
+    QVERIFY(!shown(*area, *page.CmdVolgende, page.CmdVolgende->rect()));
     for (int i = 0; i < 5 && QApplication::focusWidget() != page.CmdVolgende; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), page.CmdVolgende);
-    QVERIFY(getoond(*vlak, *page.CmdVolgende, page.CmdVolgende->rect()));
+    QVERIFY(shown(*area, *page.CmdVolgende, page.CmdVolgende->rect()));
     page.hide();
 }
 
 void TstReadability::popupOnDesktopUnchanged_data()
 {
-    QTest::addColumn<Soort>("soort");
+    QTest::addColumn<PopupKind>("kind");
     QTest::addColumn<QSize>("twips");
-    QTest::newRow("surgery popup") << Soort::HeelkundeInfo << QSize(5775, 2880);
-    QTest::newRow("surgery list") << Soort::HeelkundeUitgebreid << QSize(13110, 7935);
-    QTest::newRow("ASA popup") << Soort::AsaInfo << QSize(5775, 3375);
-    QTest::newRow("ASA table") << Soort::AsaUitgebreid << QSize(11175, 4935);
+    QTest::newRow("surgery popup") << PopupKind::HeelkundeInfo << QSize(5775, 2880);
+    QTest::newRow("surgery list") << PopupKind::HeelkundeUitgebreid << QSize(13110, 7935);
+    QTest::newRow("ASA popup") << PopupKind::AsaInfo << QSize(5775, 3375);
+    QTest::newRow("ASA table") << PopupKind::AsaUitgebreid << QSize(11175, 4935);
 }
 
 // On a screen where the popup fits, it keeps its size and its cells stay in the window
 // itself: no scrolling is added.
 void TstReadability::popupOnDesktopUnchanged()
 {
-    QFETCH(Soort, soort);
+    QFETCH(PopupKind, kind);
     QFETCH(QSize, twips);
-    ReferencePopup *const popup = maak(soort);
+    ReferencePopup *const popup = makePopup(kind);
     popup->showFor(m_pages->heelkunde());
     QCOMPARE(popup->size(), twipsSize(twips.width(), twips.height()));
     QVERIFY(!popup->findChild<QScrollArea *>());
@@ -335,16 +333,17 @@ void TstReadability::focusShownFromTheStart_data()
 {
     QTest::addColumn<Opener>("opener");
     QTest::addColumn<QString>("focus");
-    const auto pagina = [](auto get) {
+    const auto pageOpener = [](auto get) {
         return Opener([get](Registry &pages) -> QWidget * {
             PageFrame &page = (pages.*get)();
             page.showPage();
             return &page;
         });
     };
-    QTest::newRow("page 1") << pagina(&Registry::leeftijd) << QStringLiteral("CmdVolgende");
-    QTest::newRow("page 3") << pagina(&Registry::asa) << QStringLiteral("CmdVolgende");
-    QTest::newRow("result page") << pagina(&Registry::onderzoeken) << QStringLiteral("CmdStart");
+    QTest::newRow("page 1") << pageOpener(&Registry::leeftijd) << QStringLiteral("CmdVolgende");
+    QTest::newRow("page 3") << pageOpener(&Registry::asa) << QStringLiteral("CmdVolgende");
+    QTest::newRow("result page") << pageOpener(&Registry::onderzoeken)
+                                 << QStringLiteral("CmdStart");
     QTest::newRow("surgery popup") << Opener([](Registry &pages) -> QWidget * {
         openPopup<FrmHeelkundeInfo>(pages.activation(), pages.heelkunde());
         return openWindow<FrmHeelkundeInfo>();
@@ -388,14 +387,13 @@ void TstReadability::qtTextsInFrench()
     QVERIFY(loadQtTranslations(*qApp));
     QLineEdit box(QStringLiteral("70"));
     const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
-    QStringList teksten;
+    QStringList texts;
     for (const QAction *action : menu->actions()) {
         if (!action->isSeparator())
-            teksten.append(
-                action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')));
+            texts.append(action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')));
     }
     QCOMPARE(
-        teksten,
+        texts,
         (QStringList{QStringLiteral("Annuler"), QStringLiteral("Rétablir"),
                      QStringLiteral("Couper"), QStringLiteral("Copier"), QStringLiteral("Coller"),
                      QStringLiteral("Supprimer"), QStringLiteral("Tout sélectionner")}));

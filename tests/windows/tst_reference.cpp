@@ -26,31 +26,31 @@
 
 namespace {
 // What the user does, one step of a sequence.
-enum class Stap {
-    Info,           // clicks "?" on the page
-    Uitgebreid,     // clicks the small popup's button
-    Enter,          // presses Enter in the small popup
-    KlikPagina,     // clicks the page's question text
-    KlikOptie,      // clicks the page's third option
-    AnderProgramma, // switches to another program
-    TerugNaarPopup, // comes back from it to the popup
-    AnderVenster,   // activates another window of this program, the calculator say
+enum class Step {
+    Info,         // clicks "?" on the page
+    Detailed,     // clicks the small popup's button
+    Enter,        // presses Enter in the small popup
+    ClickPage,    // clicks the page's question text
+    ClickOption,  // clicks the page's third option
+    OtherProgram, // switches to another program
+    BackToPopup,  // comes back from it to the popup
+    OtherWindow,  // activates another window of this program, the calculator say
 };
 
-enum class HulpPagina { Heelkunde, Asa };
+enum class HelpPage { Heelkunde, Asa };
 
 // A page with a "?" button and the names of its two popups.
-struct InfoPagina {
-    PageFrame *venster;
+struct InfoPage {
+    PageFrame *window;
     QPushButton *cmdInfo;
-    QButtonGroup *opties;
-    const Code *antwoord;
+    QButtonGroup *options;
+    const Code *answer;
     QString info;
-    QString uitgebreid;
+    QString detailed;
 };
 
-constexpr int voorafGekozen = 1; // the option chosen before the popups are used
-constexpr int geklikteOptie = 2; // the option that KlikOptie clicks
+constexpr int chosenBefore = 1;  // the option chosen before the popups are used
+constexpr int clickedOption = 2; // the option that ClickOption clicks
 
 QList<ReferencePopup *> openPopups()
 {
@@ -82,7 +82,7 @@ ReferencePopup *openPopup(const QString &name)
 }
 
 // A click as the user makes it: the window manager activates the clicked window first.
-void klik(QWidget *target, QPoint pos = {})
+void click(QWidget *target, QPoint pos = {})
 {
     QWidget *const window = target->window();
     window->activateWindow();
@@ -96,8 +96,8 @@ QList<QLabel *> cellsOf(const QWidget &popup)
 }
 } // namespace
 
-Q_DECLARE_METATYPE(Stap)
-Q_DECLARE_METATYPE(HulpPagina)
+Q_DECLARE_METATYPE(Step)
+Q_DECLARE_METATYPE(HelpPage)
 
 class TstReference final : public QObject, private RegistryFixture {
     Q_OBJECT
@@ -119,32 +119,32 @@ private Q_SLOTS:
     void grids();
 
 private:
-    InfoPagina toonPagina(HulpPagina pagina);
-    ReferencePopup *open(HulpPagina pagina, bool uitgebreid);
-    void doe(Stap stap, const InfoPagina &pagina);
+    InfoPage showHelpPage(HelpPage helpPage);
+    ReferencePopup *open(HelpPage helpPage, bool detailed);
+    void perform(Step step, const InfoPage &helpPage);
 
-    std::unique_ptr<QWindow> m_anderProgramma;
-    std::unique_ptr<QWidget> m_anderVenster;
-    QList<QPointer<ReferencePopup>> m_gezien; // every popup that was open after a step
+    std::unique_ptr<QWindow> m_otherProgram;
+    std::unique_ptr<QWidget> m_otherWindow;
+    QList<QPointer<ReferencePopup>> m_seen; // every popup that was open after a step
 };
 
 void TstReference::init()
 {
     startPages();
-    m_gezien.clear();
+    m_seen.clear();
 }
 
 void TstReference::cleanup()
 {
-    m_anderVenster.reset();
-    m_anderProgramma.reset();
+    m_otherWindow.reset();
+    m_otherProgram.reset();
     endPages(); // takes the popups with it
 }
 
-InfoPagina TstReference::toonPagina(HulpPagina pagina)
+InfoPage TstReference::showHelpPage(HelpPage helpPage)
 {
-    const InfoPagina info = [&]() -> InfoPagina {
-        if (pagina == HulpPagina::Heelkunde) {
+    const InfoPage info = [&]() -> InfoPage {
+        if (helpPage == HelpPage::Heelkunde) {
             FrmHeelkunde &page = m_registry->heelkunde();
             return {&page,
                     page.CmdInfo,
@@ -161,255 +161,248 @@ InfoPagina TstReference::toonPagina(HulpPagina pagina)
                 QStringLiteral("FrmAsaInfo"),
                 QStringLiteral("FrmAsaUitgebreid")};
     }();
-    info.venster->showPage();
+    info.window->showPage();
     return info;
 }
 
-// Opens the page's small popup, and its detailed window if `uitgebreid`.
-ReferencePopup *TstReference::open(HulpPagina pagina, bool uitgebreid)
+// Opens the page's small popup, and its detailed window if `detailed`.
+ReferencePopup *TstReference::open(HelpPage helpPage, bool detailed)
 {
-    const InfoPagina page = toonPagina(pagina);
-    doe(Stap::Info, page);
-    if (uitgebreid)
-        doe(Stap::Uitgebreid, page);
-    return openPopup(uitgebreid ? page.uitgebreid : page.info);
+    const InfoPage page = showHelpPage(helpPage);
+    perform(Step::Info, page);
+    if (detailed)
+        perform(Step::Detailed, page);
+    return openPopup(detailed ? page.detailed : page.info);
 }
 
-void TstReference::doe(Stap stap, const InfoPagina &pagina)
+void TstReference::perform(Step step, const InfoPage &helpPage)
 {
-    switch (stap) {
-    case Stap::Info:
-        klik(pagina.cmdInfo);
-        QTRY_VERIFY(openPopup(pagina.info)
-                    && QApplication::activeWindow() == openPopup(pagina.info));
+    switch (step) {
+    case Step::Info:
+        click(helpPage.cmdInfo);
+        QTRY_VERIFY(openPopup(helpPage.info)
+                    && QApplication::activeWindow() == openPopup(helpPage.info));
         break;
-    case Stap::Uitgebreid: {
-        auto *const info = openPopup(pagina.info);
+    case Step::Detailed: {
+        auto *const info = openPopup(helpPage.info);
         QVERIFY(info);
-        auto *const knop = info->findChild<QPushButton *>(QStringLiteral("CmdUitgebreid"));
-        QVERIFY(knop);
-        klik(knop);
-        QTRY_VERIFY(openPopup(pagina.uitgebreid)
-                    && QApplication::activeWindow() == openPopup(pagina.uitgebreid));
+        auto *const button = info->findChild<QPushButton *>(QStringLiteral("CmdUitgebreid"));
+        QVERIFY(button);
+        click(button);
+        QTRY_VERIFY(openPopup(helpPage.detailed)
+                    && QApplication::activeWindow() == openPopup(helpPage.detailed));
         break;
     }
-    case Stap::Enter:
+    case Step::Enter:
         QVERIFY(QApplication::focusWidget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_VERIFY(openPopup(pagina.uitgebreid)
-                    && QApplication::activeWindow() == openPopup(pagina.uitgebreid));
+        QTRY_VERIFY(openPopup(helpPage.detailed)
+                    && QApplication::activeWindow() == openPopup(helpPage.detailed));
         break;
-    case Stap::KlikPagina:
-        klik(pagina.venster->Label1);
+    case Step::ClickPage:
+        click(helpPage.window->Label1);
         break;
-    case Stap::KlikOptie: {
-        QAbstractButton *const optie = pagina.opties->button(geklikteOptie);
-        klik(optie, QPoint(8, optie->height() / 2));
+    case Step::ClickOption: {
+        QAbstractButton *const option = helpPage.options->button(clickedOption);
+        click(option, QPoint(8, option->height() / 2));
         break;
     }
-    case Stap::AnderProgramma:
+    case Step::OtherProgram:
         // Stands for a window of another program: to the tracker it is none of this
         // program's windows, so the program's last active window stays as it was.
-        if (!m_anderProgramma) {
-            m_anderProgramma = std::make_unique<QWindow>();
-            m_anderProgramma->resize(200, 100);
-            m_anderProgramma->show();
+        if (!m_otherProgram) {
+            m_otherProgram = std::make_unique<QWindow>();
+            m_otherProgram->resize(200, 100);
+            m_otherProgram->show();
         }
-        m_anderProgramma->requestActivate();
-        QTRY_COMPARE(QGuiApplication::focusWindow(), m_anderProgramma.get());
+        m_otherProgram->requestActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), m_otherProgram.get());
         QCOMPARE(QApplication::activeWindow(), nullptr);
         break;
-    case Stap::TerugNaarPopup: {
+    case Step::BackToPopup: {
         const QList<ReferencePopup *> open = openPopups();
         QCOMPARE(open.size(), 1);
         open.first()->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), open.first());
         break;
     }
-    case Stap::AnderVenster:
-        if (!m_anderVenster) {
-            m_anderVenster = std::make_unique<QWidget>();
-            m_anderVenster->resize(200, 100);
-            m_anderVenster->show();
+    case Step::OtherWindow:
+        if (!m_otherWindow) {
+            m_otherWindow = std::make_unique<QWidget>();
+            m_otherWindow->resize(200, 100);
+            m_otherWindow->show();
         }
-        m_anderVenster->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), m_anderVenster.get());
+        m_otherWindow->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), m_otherWindow.get());
         break;
     }
     for (ReferencePopup *popup : openPopups()) {
-        if (!m_gezien.contains(popup))
-            m_gezien.append(popup);
+        if (!m_seen.contains(popup))
+            m_seen.append(popup);
     }
 }
 
 void TstReference::openAndClose_data()
 {
-    QTest::addColumn<HulpPagina>("pagina");
-    QTest::addColumn<QList<Stap>>("stappen");
+    QTest::addColumn<HelpPage>("helpPage");
+    QTest::addColumn<QList<Step>>("steps");
     QTest::addColumn<bool>("infoOpen");
-    QTest::addColumn<bool>("uitgebreidOpen");
-    QTest::addColumn<int>("optie"); // chosen on the page at the end
+    QTest::addColumn<bool>("detailedOpen");
+    QTest::addColumn<int>("option"); // chosen on the page at the end
 
-    using enum Stap;
-    struct Reeks {
-        const char *naam;
-        QList<Stap> stappen;
-        bool infoOpen, uitgebreidOpen;
-        int optie;
+    using enum Step;
+    struct Sequence {
+        const char *name;
+        QList<Step> steps;
+        bool infoOpen, detailedOpen;
+        int option;
     };
-    const Reeks reeksen[] = {
-        {"?", {Info}, true, false, voorafGekozen},
-        {"?, click on the page", {Info, KlikPagina}, false, false, voorafGekozen},
-        {"?, click on an option", {Info, KlikOptie}, false, false, geklikteOptie},
-        {"?, detailed", {Info, Uitgebreid}, false, true, voorafGekozen},
-        {"?, Enter on the button", {Info, Enter}, false, true, voorafGekozen},
-        {"detailed, click on the page",
-         {Info, Uitgebreid, KlikPagina},
-         false,
-         false,
-         voorafGekozen},
+    const Sequence sequences[] = {
+        {"?", {Info}, true, false, chosenBefore},
+        {"?, click on the page", {Info, ClickPage}, false, false, chosenBefore},
+        {"?, click on an option", {Info, ClickOption}, false, false, clickedOption},
+        {"?, detailed", {Info, Detailed}, false, true, chosenBefore},
+        {"?, Enter on the button", {Info, Enter}, false, true, chosenBefore},
+        {"detailed, click on the page", {Info, Detailed, ClickPage}, false, false, chosenBefore},
         {"detailed, click on an option",
-         {Info, Uitgebreid, KlikOptie},
+         {Info, Detailed, ClickOption},
          false,
          false,
-         geklikteOptie},
-        {"? twice", {Info, Info}, true, false, voorafGekozen},
-        {"detailed, ? again", {Info, Uitgebreid, Info}, true, false, voorafGekozen},
-        {"?, other program", {Info, AnderProgramma}, true, false, voorafGekozen},
-        {"?, other program and back",
-         {Info, AnderProgramma, TerugNaarPopup},
-         true,
-         false,
-         voorafGekozen},
+         clickedOption},
+        {"? twice", {Info, Info}, true, false, chosenBefore},
+        {"detailed, ? again", {Info, Detailed, Info}, true, false, chosenBefore},
+        {"?, other program", {Info, OtherProgram}, true, false, chosenBefore},
+        {"?, other program and back", {Info, OtherProgram, BackToPopup}, true, false, chosenBefore},
         {"?, other program, click on the page",
-         {Info, AnderProgramma, KlikPagina},
+         {Info, OtherProgram, ClickPage},
          false,
          false,
-         voorafGekozen},
-        {"detailed, other program", {Info, Uitgebreid, AnderProgramma}, false, true, voorafGekozen},
+         chosenBefore},
+        {"detailed, other program", {Info, Detailed, OtherProgram}, false, true, chosenBefore},
         {"detailed, other program and back",
-         {Info, Uitgebreid, AnderProgramma, TerugNaarPopup},
+         {Info, Detailed, OtherProgram, BackToPopup},
          false,
          true,
-         voorafGekozen},
+         chosenBefore},
         {"detailed, other program, click on an option",
-         {Info, Uitgebreid, AnderProgramma, KlikOptie},
+         {Info, Detailed, OtherProgram, ClickOption},
          false,
          false,
-         geklikteOptie},
-        {"?, calculator", {Info, AnderVenster}, false, false, voorafGekozen},
-        {"detailed, calculator", {Info, Uitgebreid, AnderVenster}, false, false, voorafGekozen},
+         clickedOption},
+        {"?, calculator", {Info, OtherWindow}, false, false, chosenBefore},
+        {"detailed, calculator", {Info, Detailed, OtherWindow}, false, false, chosenBefore},
     };
-    for (const auto &[pagina, paginaNaam] :
-         {std::pair{HulpPagina::Heelkunde, "surgery"}, std::pair{HulpPagina::Asa, "ASA"}}) {
-        for (const Reeks &reeks : reeksen) {
-            QTest::addRow("%s: %s", paginaNaam, reeks.naam)
-                << pagina << reeks.stappen << reeks.infoOpen << reeks.uitgebreidOpen << reeks.optie;
+    for (const auto &[helpPage, helpPageName] :
+         {std::pair{HelpPage::Heelkunde, "surgery"}, std::pair{HelpPage::Asa, "ASA"}}) {
+        for (const Sequence &sequence : sequences) {
+            QTest::addRow("%s: %s", helpPageName, sequence.name)
+                << helpPage << sequence.steps << sequence.infoOpen << sequence.detailedOpen
+                << sequence.option;
         }
     }
 }
 
 void TstReference::openAndClose()
 {
-    QFETCH(HulpPagina, pagina);
-    QFETCH(QList<Stap>, stappen);
+    QFETCH(HelpPage, helpPage);
+    QFETCH(QList<Step>, steps);
     QFETCH(bool, infoOpen);
-    QFETCH(bool, uitgebreidOpen);
-    QFETCH(int, optie);
+    QFETCH(bool, detailedOpen);
+    QFETCH(int, option);
 
-    const InfoPagina page = toonPagina(pagina);
-    klik(page.opties->button(voorafGekozen), QPoint(8, 10));
+    const InfoPage page = showHelpPage(helpPage);
+    click(page.options->button(chosenBefore), QPoint(8, 10));
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(*page.antwoord, voorafGekozen + 1);
+    QCOMPARE(*page.answer, chosenBefore + 1);
 
-    for (const Stap stap : stappen) {
-        doe(stap, page);
+    for (const Step step : steps) {
+        perform(step, page);
         if (QTest::currentTestFailed())
             return;
     }
 
-    QStringList verwacht;
+    QStringList expected;
     if (infoOpen)
-        verwacht.append(page.info);
-    if (uitgebreidOpen)
-        verwacht.append(page.uitgebreid);
-    verwacht.sort();
-    QCOMPARE(namesOf(openPopups()), verwacht);
+        expected.append(page.info);
+    if (detailedOpen)
+        expected.append(page.detailed);
+    expected.sort();
+    QCOMPARE(namesOf(openPopups()), expected);
     // Every popup that closed is gone, so the next opening is a fresh one.
     const QList<ReferencePopup *> open = openPopups();
-    for (const QPointer<ReferencePopup> &popup : std::as_const(m_gezien)) {
+    for (const QPointer<ReferencePopup> &popup : std::as_const(m_seen)) {
         if (!open.contains(popup.data()))
             QTRY_VERIFY(popup.isNull());
     }
     // The popups never touch the answer; only a click on an option does.
-    QCOMPARE(page.opties->checkedId(), optie);
-    QCOMPARE(*page.antwoord, optie + 1);
+    QCOMPARE(page.options->checkedId(), option);
+    QCOMPARE(*page.answer, option + 1);
 }
 
 void TstReference::pageActivationWhenPopupCloses_data()
 {
-    QTest::addColumn<HulpPagina>("pagina");
-    QTest::addColumn<bool>("uitgebreid");
-    QTest::newRow("surgery popup") << HulpPagina::Heelkunde << false;
-    QTest::newRow("surgery list") << HulpPagina::Heelkunde << true;
-    QTest::newRow("ASA popup") << HulpPagina::Asa << false;
-    QTest::newRow("ASA table") << HulpPagina::Asa << true;
+    QTest::addColumn<HelpPage>("helpPage");
+    QTest::addColumn<bool>("detailed");
+    QTest::newRow("surgery popup") << HelpPage::Heelkunde << false;
+    QTest::newRow("surgery list") << HelpPage::Heelkunde << true;
+    QTest::newRow("ASA popup") << HelpPage::Asa << false;
+    QTest::newRow("ASA table") << HelpPage::Asa << true;
 }
 
 // The page's activation runs as usual when the click that closes a popup lands on it: a page
 // maximised by hand returns to the state that `maximaal` holds.
 void TstReference::pageActivationWhenPopupCloses()
 {
-    QFETCH(HulpPagina, pagina);
-    QFETCH(bool, uitgebreid);
+    QFETCH(HelpPage, helpPage);
+    QFETCH(bool, detailed);
 
-    const InfoPagina page = toonPagina(pagina);
-    QTRY_COMPARE(QApplication::activeWindow(), page.venster);
+    const InfoPage page = showHelpPage(helpPage);
+    QTRY_COMPARE(QApplication::activeWindow(), page.window);
     QVERIFY(!m_registry->leeftijd().maximaal);
-    page.venster->setWindowState(Qt::WindowMaximized);
-    QTRY_VERIFY(page.venster->isMaximized());
-    doe(Stap::Info, page);
-    if (uitgebreid)
-        doe(Stap::Uitgebreid, page);
-    QVERIFY(page.venster->isMaximized());
+    page.window->setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(page.window->isMaximized());
+    perform(Step::Info, page);
+    if (detailed)
+        perform(Step::Detailed, page);
+    QVERIFY(page.window->isMaximized());
 
-    doe(Stap::KlikPagina, page);
-    QTRY_COMPARE(page.venster->windowState(), Qt::WindowNoState);
+    perform(Step::ClickPage, page);
+    QTRY_COMPARE(page.window->windowState(), Qt::WindowNoState);
     QVERIFY(openPopups().isEmpty());
 }
 
 void TstReference::windows_data()
 {
-    QTest::addColumn<HulpPagina>("pagina");
-    QTest::addColumn<bool>("uitgebreid");
-    QTest::addColumn<QString>("naam");
+    QTest::addColumn<HelpPage>("helpPage");
+    QTest::addColumn<bool>("detailed");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("clientTwips");
     QTest::addColumn<QString>("focus"); // empty: the window itself holds the focus
 
     QTest::newRow("surgery popup")
-        << HulpPagina::Heelkunde << false << QStringLiteral("FrmHeelkundeInfo") << QSize(5775, 2880)
+        << HelpPage::Heelkunde << false << QStringLiteral("FrmHeelkundeInfo") << QSize(5775, 2880)
         << QStringLiteral("CmdUitgebreid");
-    QTest::newRow("surgery list") << HulpPagina::Heelkunde << true
+    QTest::newRow("surgery list") << HelpPage::Heelkunde << true
                                   << QStringLiteral("FrmHeelkundeUitgebreid") << QSize(13110, 7935)
                                   << QString();
-    QTest::newRow("ASA popup") << HulpPagina::Asa << false << QStringLiteral("FrmAsaInfo")
+    QTest::newRow("ASA popup") << HelpPage::Asa << false << QStringLiteral("FrmAsaInfo")
                                << QSize(5775, 3375) << QStringLiteral("CmdUitgebreid");
-    QTest::newRow("ASA table") << HulpPagina::Asa << true << QStringLiteral("FrmAsaUitgebreid")
+    QTest::newRow("ASA table") << HelpPage::Asa << true << QStringLiteral("FrmAsaUitgebreid")
                                << QSize(11175, 4935) << QString();
 }
 
 void TstReference::windows()
 {
-    QFETCH(HulpPagina, pagina);
-    QFETCH(bool, uitgebreid);
-    QFETCH(QString, naam);
+    QFETCH(HelpPage, helpPage);
+    QFETCH(bool, detailed);
+    QFETCH(QString, name);
     QFETCH(QSize, clientTwips);
     QFETCH(QString, focus);
 
-    ReferencePopup *const popup = open(pagina, uitgebreid);
+    ReferencePopup *const popup = open(helpPage, detailed);
     QVERIFY(popup);
-    QCOMPARE(popup->objectName(), naam);
+    QCOMPARE(popup->objectName(), name);
 
     // Borderless, no task-bar entry, modeless and without owner.
     QVERIFY(popup->windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -419,15 +412,15 @@ void TstReference::windows()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
     QCOMPARE(popup->size(), twipsSize(clientTwips.width(), clientTwips.height()));
-    const QRect scherm = popup->screen()->availableGeometry();
-    const QRect plaats = popup->geometry();
-    for (const auto &[begin, lengte, schermBegin, schermLengte] :
-         {std::tuple{plaats.left(), plaats.width(), scherm.left(), scherm.width()},
-          std::tuple{plaats.top(), plaats.height(), scherm.top(), scherm.height()}}) {
-        if (lengte <= schermLengte) // centred
-            QVERIFY(qAbs(2 * (begin - schermBegin) + lengte - schermLengte) <= 1);
+    const QRect screen = popup->screen()->availableGeometry();
+    const QRect place = popup->geometry();
+    for (const auto &[begin, length, screenBegin, screenLength] :
+         {std::tuple{place.left(), place.width(), screen.left(), screen.width()},
+          std::tuple{place.top(), place.height(), screen.top(), screen.height()}}) {
+        if (length <= screenLength) // centred
+            QVERIFY(qAbs(2 * (begin - screenBegin) + length - screenLength) <= 1);
         else // too large for the screen: it starts at the screen's edge
-            QCOMPARE(begin, schermBegin);
+            QCOMPARE(begin, screenBegin);
     }
 
     QCOMPARE(QApplication::activeWindow(), popup);
@@ -442,21 +435,21 @@ void TstReference::windows()
     }
 
     // Every text whole within its cell, wrapped as it needs.
-    for (const QLabel *cel : cellsOf(*popup)) {
-        const int marge = cel->margin();
-        const QRect binnen = cel->contentsRect().adjusted(marge, marge, -marge, -marge);
-        const QRect tekst = cel->fontMetrics().boundingRect(
-            binnen, int(cel->alignment()) | Qt::TextWordWrap, cel->text());
-        QVERIFY2(binnen.contains(tekst), qPrintable(cel->objectName()));
+    for (const QLabel *cell : cellsOf(*popup)) {
+        const int margin = cell->margin();
+        const QRect inside = cell->contentsRect().adjusted(margin, margin, -margin, -margin);
+        const QRect text = cell->fontMetrics().boundingRect(
+            inside, int(cell->alignment()) | Qt::TextWordWrap, cell->text());
+        QVERIFY2(inside.contains(text), qPrintable(cell->objectName()));
     }
 }
 
 void TstReference::surgeryLists_data()
 {
-    QTest::addColumn<QString>("lijst");
-    QTest::addColumn<int>("regels");
-    QTest::addColumn<QString>("eerste");
-    QTest::addColumn<QString>("laatste");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
 
     QTest::newRow("minor") << QStringLiteral("LblMinor") << 18
                            << QStringLiteral("Release of entrapment of peripheral nerve at wrist")
@@ -471,87 +464,87 @@ void TstReference::surgeryLists_data()
 
 void TstReference::surgeryLists()
 {
-    QFETCH(QString, lijst);
-    QFETCH(int, regels);
-    QFETCH(QString, eerste);
-    QFETCH(QString, laatste);
+    QFETCH(QString, list);
+    QFETCH(int, lines);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
 
-    QPointer<ReferencePopup> vorige;
-    QString vorigeTekst;
+    QPointer<ReferencePopup> previous;
+    QString previousText;
     for (int opening = 1; opening <= 2; ++opening) {
-        ReferencePopup *const venster = open(HulpPagina::Heelkunde, true);
-        QVERIFY(venster);
-        QVERIFY(venster != vorige);
-        const auto *const label = venster->findChild<QLabel *>(lijst);
+        ReferencePopup *const window = open(HelpPage::Heelkunde, true);
+        QVERIFY(window);
+        QVERIFY(window != previous);
+        const auto *const label = window->findChild<QLabel *>(list);
         QVERIFY(label);
-        const QString tekst = label->text();
+        const QString text = label->text();
 
-        const QStringList items = tekst.split(QStringLiteral("\r\n"));
-        QCOMPARE(items.size(), regels);
-        QCOMPARE(items.first(), eerste);
-        QCOMPARE(items.last(), laatste);
+        const QStringList items = text.split(QStringLiteral("\r\n"));
+        QCOMPARE(items.size(), lines);
+        QCOMPARE(items.first(), first);
+        QCOMPARE(items.last(), last);
         for (const QString &item : items.sliced(1)) {
             QVERIFY2(item.startsWith(u' ') && !item.at(1).isSpace(), qPrintable(item));
             QVERIFY2(!item.contains(u'\r') && !item.contains(u'\n'), qPrintable(item));
         }
         if (opening == 2)
-            QCOMPARE(tekst, vorigeTekst); // built anew: nothing grows or repeats
+            QCOMPARE(text, previousText); // built anew: nothing grows or repeats
 
-        vorige = venster;
-        vorigeTekst = tekst;
-        doe(Stap::KlikPagina, toonPagina(HulpPagina::Heelkunde));
-        QTRY_VERIFY(vorige.isNull());
+        previous = window;
+        previousText = text;
+        perform(Step::ClickPage, showHelpPage(HelpPage::Heelkunde));
+        QTRY_VERIFY(previous.isNull());
     }
 }
 
 void TstReference::asaTableByRow_data()
 {
-    QTest::addColumn<QString>("kop");
-    QTest::addColumn<QString>("kopNaam");
-    QTest::addColumn<QString>("graad2Naam");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("headingName");
+    QTest::addColumn<QString>("grade2Name");
     QTest::addColumn<QString>("graad2");
-    QTest::addColumn<QString>("graad3Naam");
+    QTest::addColumn<QString>("grade3Name");
     QTest::addColumn<QString>("graad3");
 
-    const auto rij = [](const char *naam, const char *kop, const char *kopNaam,
-                        const char *graad2Naam, const char *graad2, const char *graad3Naam,
+    const auto row = [](const char *name, const char *heading, const char *headingName,
+                        const char *grade2Name, const char *graad2, const char *grade3Name,
                         const char *graad3) {
-        QTest::newRow(naam) << QString::fromUtf8(kop) << QString::fromLatin1(kopNaam)
-                            << QString::fromLatin1(graad2Naam) << QString::fromUtf8(graad2)
-                            << QString::fromLatin1(graad3Naam) << QString::fromUtf8(graad3);
+        QTest::newRow(name) << QString::fromUtf8(heading) << QString::fromLatin1(headingName)
+                            << QString::fromLatin1(grade2Name) << QString::fromUtf8(graad2)
+                            << QString::fromLatin1(grade3Name) << QString::fromUtf8(graad3);
     };
-    rij("headings", "", "Label1", "Label8", "ASA GRADE 2", "Label9", "ASA GRADE 3");
-    rij("definition", "ASA definition", "Label2", "Label6", "A patient with mild systemic disease",
+    row("headings", "", "Label1", "Label8", "ASA GRADE 2", "Label9", "ASA GRADE 3");
+    row("definition", "ASA definition", "Label2", "Label6", "A patient with mild systemic disease",
         "Label7", "A patient with severe systemic disease");
-    rij("cardiovascular", "Cardiovascular (CVD):", "Label3", "Label10",
+    row("cardiovascular", "Cardiovascular (CVD):", "Label3", "Label10",
         "Occasional use of glyceryl trinitrate (GTN) spray (two to three times per month). Does "
         "not include patients with unstable angina who would be ASA grade 3",
         "Label13", "Regular use of GTN spray (two or three times per week) or unstable angina");
-    rij("current angina, the same cells", "Current angina", "Label4", "Label10",
+    row("current angina, the same cells", "Current angina", "Label4", "Label10",
         "Occasional use of glyceryl trinitrate (GTN) spray (two to three times per month). Does "
         "not include patients with unstable angina who would be ASA grade 3",
         "Label13", "Regular use of GTN spray (two or three times per week) or unstable angina");
-    rij("exercise tolerance", "Exercise tolerance", "Label5", "Label11", "Not limiting activity",
+    row("exercise tolerance", "Exercise tolerance", "Label5", "Label11", "Not limiting activity",
         "Label12", "Limiting activity");
-    rij("hypertension", "Hypertension", "Label14", "Label18",
+    row("hypertension", "Hypertension", "Label14", "Label18",
         "Well controlled using a single antihypertensive medication", "Label26",
         "Not well controlled, requiring multiple antihypertensive medications");
-    rij("diabetes", "Diabetes", "Label15", "Label19",
+    row("diabetes", "Diabetes", "Label15", "Label19",
         "Well controlled, no obvious diabetic complications", "Label27",
         "Not well controlled, diabetic complications, eg claudication, impaired renal function");
-    rij("revascularisation, grade 3 empty", "Previous coronary revascularisation", "Label16",
+    row("revascularisation, grade 3 empty", "Previous coronary revascularisation", "Label16",
         "Label20", "Not directly relevant - depends on current signs and symptoms", "Label28", "");
-    rij("COPD", "COAD/COPD", "Label17", "Label21",
+    row("COPD", "COAD/COPD", "Label17", "Label21",
         "Productive cough, wheeze well controlled by inhalers, occasional episodes of acute "
         "chest infection",
         "Label29",
         "Breathlessness on minimal exertion, eg stair climbing, carrying shopping, distressingly "
         "wheezy much of the time, several episodes per year of acute chest infection");
-    rij("asthma", "Asthma", "Label23", "Label25",
+    row("asthma", "Asthma", "Label23", "Label25",
         "Well controlled by medications/inhalers, not limiting lifestyle", "Label30",
         "Poorly controlled, limiting lifestyle - on high dose of inhaler/oral steroids, frequent "
         "hospital admission on account of asthma exacerbation");
-    rij("renal disease, two blanks", "Renal disease", "Label24", "Label22",
+    row("renal disease, two blanks", "Renal disease", "Label24", "Label22",
         "Elevated  creatinine (creatinine > 100 µmol/L and < 200 µmol/L), some dietary "
         "restrictions",
         "Label31",
@@ -563,118 +556,119 @@ void TstReference::asaTableByRow_data()
 // column of its grade.
 void TstReference::asaTableByRow()
 {
-    QFETCH(QString, kop);
-    QFETCH(QString, kopNaam);
-    QFETCH(QString, graad2Naam);
+    QFETCH(QString, heading);
+    QFETCH(QString, headingName);
+    QFETCH(QString, grade2Name);
     QFETCH(QString, graad2);
-    QFETCH(QString, graad3Naam);
+    QFETCH(QString, grade3Name);
     QFETCH(QString, graad3);
 
-    ReferencePopup *const tabel = open(HulpPagina::Asa, true);
-    QVERIFY(tabel);
-    QCOMPARE(tabel->objectName(), QStringLiteral("FrmAsaUitgebreid"));
-    const QList<QLabel *> cellen = cellsOf(*tabel);
-    const auto gevonden = [&](const QString &tekst, auto &&waar) -> const QLabel * {
+    ReferencePopup *const table = open(HelpPage::Asa, true);
+    QVERIFY(table);
+    QCOMPARE(table->objectName(), QStringLiteral("FrmAsaUitgebreid"));
+    const QList<QLabel *> cells = cellsOf(*table);
+    const auto findCell = [&](const QString &text, auto &&where) -> const QLabel * {
         const QLabel *found = nullptr;
-        for (const QLabel *cel : cellen) {
-            if (cel->text() == tekst && waar(cel)) {
+        for (const QLabel *cell : cells) {
+            if (cell->text() == text && where(cell)) {
                 if (found)
                     return nullptr; // not unique
-                found = cel;
+                found = cell;
             }
         }
         return found;
     };
-    const QLabel *const rijKop = gevonden(kop, [](const QLabel *cel) { return cel->x() == 0; });
-    QVERIFY(rijKop);
-    QCOMPARE(rijKop->objectName(), kopNaam);
-    const auto bovenaan = [](const QLabel *cel) { return cel->y() == 0; };
-    const QLabel *const kolom2 = gevonden(QStringLiteral("ASA GRADE 2"), bovenaan);
-    const QLabel *const kolom3 = gevonden(QStringLiteral("ASA GRADE 3"), bovenaan);
-    QVERIFY(kolom2 && kolom3);
+    const QLabel *const rowHeading =
+        findCell(heading, [](const QLabel *cell) { return cell->x() == 0; });
+    QVERIFY(rowHeading);
+    QCOMPARE(rowHeading->objectName(), headingName);
+    const auto atTop = [](const QLabel *cell) { return cell->y() == 0; };
+    const QLabel *const column2 = findCell(QStringLiteral("ASA GRADE 2"), atTop);
+    const QLabel *const column3 = findCell(QStringLiteral("ASA GRADE 3"), atTop);
+    QVERIFY(column2 && column3);
 
-    const int y = rijKop->geometry().center().y();
-    for (const auto &[kolom, naam, tekst] :
-         {std::tuple{kolom2, graad2Naam, graad2}, std::tuple{kolom3, graad3Naam, graad3}}) {
-        const auto *const cel =
-            qobject_cast<QLabel *>(tabel->childAt(kolom->geometry().center().x(), y));
-        QVERIFY(cel);
-        QCOMPARE(cel->objectName(), naam);
-        QCOMPARE(cel->text(), tekst);
+    const int y = rowHeading->geometry().center().y();
+    for (const auto &[column, name, text] :
+         {std::tuple{column2, grade2Name, graad2}, std::tuple{column3, grade3Name, graad3}}) {
+        const auto *const cell =
+            qobject_cast<QLabel *>(table->childAt(column->geometry().center().x(), y));
+        QVERIFY(cell);
+        QCOMPARE(cell->objectName(), name);
+        QCOMPARE(cell->text(), text);
     }
 }
 
 void TstReference::grids_data()
 {
-    QTest::addColumn<HulpPagina>("pagina");
-    QTest::addColumn<bool>("uitgebreid");
-    QTest::addColumn<int>("cellen");
-    QTest::addColumn<bool>("vultVenster"); // the grid is the whole window
+    QTest::addColumn<HelpPage>("helpPage");
+    QTest::addColumn<bool>("detailed");
+    QTest::addColumn<int>("cells");
+    QTest::addColumn<bool>("fillsWindow"); // the grid is the whole window
 
-    QTest::newRow("surgery popup") << HulpPagina::Heelkunde << false << 6 << false;
+    QTest::newRow("surgery popup") << HelpPage::Heelkunde << false << 6 << false;
     // The columns of the surgery list end 15 twips short of the window's right edge.
-    QTest::newRow("surgery list") << HulpPagina::Heelkunde << true << 6 << false;
-    QTest::newRow("ASA popup") << HulpPagina::Asa << false << 6 << false;
-    QTest::newRow("ASA table") << HulpPagina::Asa << true << 31 << true;
+    QTest::newRow("surgery list") << HelpPage::Heelkunde << true << 6 << false;
+    QTest::newRow("ASA popup") << HelpPage::Asa << false << 6 << false;
+    QTest::newRow("ASA table") << HelpPage::Asa << true << 31 << true;
 }
 
 // The cells read as one grid: neighbours share their border line, nothing overlaps more,
 // and no hole is left between them.
 void TstReference::grids()
 {
-    QFETCH(HulpPagina, pagina);
-    QFETCH(bool, uitgebreid);
-    QFETCH(int, cellen);
-    QFETCH(bool, vultVenster);
+    QFETCH(HelpPage, helpPage);
+    QFETCH(bool, detailed);
+    QFETCH(int, cells);
+    QFETCH(bool, fillsWindow);
 
-    ReferencePopup *const popup = open(pagina, uitgebreid);
+    ReferencePopup *const popup = open(helpPage, detailed);
     QVERIFY(popup);
     const QList<QLabel *> labels = cellsOf(*popup);
-    QCOMPARE(labels.size(), cellen);
+    QCOMPARE(labels.size(), cells);
 
     QRegion grid;
-    QRect omvang;
-    for (const QLabel *cel : labels) {
-        QCOMPARE(cel->frameShape(), QFrame::Box);
-        QCOMPARE(cel->frameShadow(), QFrame::Plain);
-        QCOMPARE(cel->lineWidth(), 1);
-        QVERIFY(cel->autoFillBackground());
-        QCOMPARE(cel->palette().color(QPalette::Window), QColor(224, 224, 224));
-        QVERIFY(popup->rect().contains(cel->geometry()));
-        for (const QLabel *ander : labels) {
-            const QRect samen = cel->geometry() & ander->geometry();
-            if (ander != cel && !samen.isEmpty()) {
-                QVERIFY2(samen.width() == 1 || samen.height() == 1,
-                         qPrintable(cel->objectName() + u' ' + ander->objectName()));
+    QRect extent;
+    for (const QLabel *cell : labels) {
+        QCOMPARE(cell->frameShape(), QFrame::Box);
+        QCOMPARE(cell->frameShadow(), QFrame::Plain);
+        QCOMPARE(cell->lineWidth(), 1);
+        QVERIFY(cell->autoFillBackground());
+        QCOMPARE(cell->palette().color(QPalette::Window), QColor(224, 224, 224));
+        QVERIFY(popup->rect().contains(cell->geometry()));
+        for (const QLabel *other : labels) {
+            const QRect overlap = cell->geometry() & other->geometry();
+            if (other != cell && !overlap.isEmpty()) {
+                QVERIFY2(overlap.width() == 1 || overlap.height() == 1,
+                         qPrintable(cell->objectName() + u' ' + other->objectName()));
             }
         }
-        grid += cel->geometry();
-        omvang |= cel->geometry();
+        grid += cell->geometry();
+        extent |= cell->geometry();
     }
-    QCOMPARE(grid, QRegion(omvang));
-    if (vultVenster)
-        QCOMPARE(omvang, popup->rect());
+    QCOMPARE(grid, QRegion(extent));
+    if (fillsWindow)
+        QCOMPARE(extent, popup->rect());
 
     // As drawn: across the middle of each side of a cell, one dark pixel between light ones.
-    const QImage beeld = popup->grab().toImage();
-    const auto donker = [&](QPoint p) { return qGray(beeld.pixel(p)) < 128; };
-    for (const QLabel *cel : labels) {
-        const QRect r = cel->geometry();
-        const QPoint midden = r.center();
+    const QImage image = popup->grab().toImage();
+    const auto dark = [&](QPoint p) { return qGray(image.pixel(p)) < 128; };
+    for (const QLabel *cell : labels) {
+        const QRect r = cell->geometry();
+        const QPoint middle = r.center();
         const struct {
-            QPoint lijn, naarBinnen;
-        } zijden[] = {{{r.left(), midden.y()}, {1, 0}},
-                      {{r.right(), midden.y()}, {-1, 0}},
-                      {{midden.x(), r.top()}, {0, 1}},
-                      {{midden.x(), r.bottom()}, {0, -1}}};
-        for (const auto &zijde : zijden) {
-            const QString waar = cel->objectName()
-                + QStringLiteral(" at %1,%2").arg(zijde.lijn.x()).arg(zijde.lijn.y());
-            QVERIFY2(donker(zijde.lijn), qPrintable(waar));
-            QVERIFY2(!donker(zijde.lijn + zijde.naarBinnen), qPrintable(waar));
-            const QPoint buiten = zijde.lijn - zijde.naarBinnen;
-            if (beeld.rect().contains(buiten))
-                QVERIFY2(!donker(buiten), qPrintable(waar));
+            QPoint line, inward;
+        } sides[] = {{{r.left(), middle.y()}, {1, 0}},
+                     {{r.right(), middle.y()}, {-1, 0}},
+                     {{middle.x(), r.top()}, {0, 1}},
+                     {{middle.x(), r.bottom()}, {0, -1}}};
+        for (const auto &side : sides) {
+            const QString where = cell->objectName()
+                + QStringLiteral(" at %1,%2").arg(side.line.x()).arg(side.line.y());
+            QVERIFY2(dark(side.line), qPrintable(where));
+            QVERIFY2(!dark(side.line + side.inward), qPrintable(where));
+            const QPoint outside = side.line - side.inward;
+            if (image.rect().contains(outside))
+                QVERIFY2(!dark(outside), qPrintable(where));
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "windows/heelkundelijsten.h"
+#include "windows/surgerylists.h"
 
 static constexpr const char *minor[] = {
     "Release of entrapment of peripheral nerve at wrist",
@@ -101,13 +101,13 @@ std::span<const char *const> majorItems()
     return major;
 }
 
-std::string lijstTekst(std::span<const char *const> items)
+std::string listText(std::span<const char *const> items)
 {
-    std::string tekst;
+    std::string text;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i > 0)
-            tekst += "\r\n";
-        tekst += items[i];
+            text += "\r\n";
+        text += items[i];
     }
-    return tekst;
+    return text;
 }

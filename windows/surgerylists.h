@@ -10,4 +10,4 @@ std::span<const char *const> intermediateItems();
 std::span<const char *const> majorItems();
 
 // The items of a list as one text: CR LF between two items, nothing after the last.
-std::string lijstTekst(std::span<const char *const> items);
+std::string listText(std::span<const char *const> items);

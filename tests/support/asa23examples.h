@@ -13,9 +13,9 @@
 
 #include <utility>
 
-namespace lijn {
+namespace item {
 inline const QString ecg = QStringLiteral("- faire un ECG");
-inline const QString nier = QStringLiteral("- faire une fonction rénale et K+");
+inline const QString renal = QStringLiteral("- faire une fonction rénale et K+");
 inline const QString glycemie = QStringLiteral("- faire une glycémie");
 inline const QString rx = QStringLiteral("- faire Rx thorax");
 inline const QString bb1 =
@@ -26,18 +26,18 @@ inline const QString echo = QStringLiteral("- faire une écho cardiaque");
 inline const QString long_ = QStringLiteral("- faire une fonction pulmonaire");
 inline const QString cofo = QStringLiteral("- faire un Cofo");
 inline const QString hemostase = QStringLiteral("- faire une hémostase");
-inline const QString eventueel =
+inline const QString maybeHemostase =
     QStringLiteral("- faire éventuellement une hémostase (indication individuelle)");
 inline const QString sediment = QStringLiteral("- faire un sédiment urinaire");
-inline const QString geen = QStringLiteral("pas d'examens exigés");
+inline const QString none = QStringLiteral("pas d'examens exigés");
 
 // The twelve item lines in their fixed output order.
-inline const QStringList volgorde = {ecg,  nier,  glycemie, rx,        bb1,       bb2,
-                                     echo, long_, cofo,     hemostase, eventueel, sediment};
-} // namespace lijn
+inline const QStringList order = {ecg,  renal,     glycemie,       rx,      bb1, bb2, echo, long_,
+                                  cofo, hemostase, maybeHemostase, sediment};
+} // namespace item
 
 // The flags of the two multi-flag pages, by field name.
-inline const QList<std::pair<QString, bool ComorbiditeitAntwoorden::*>> comorbiditeitVelden = {
+inline const QList<std::pair<QString, bool ComorbiditeitAntwoorden::*>> comorbidityFields = {
     {QStringLiteral("hypertensie"), &ComorbiditeitAntwoorden::hypertensie},
     {QStringLiteral("hartlijden"), &ComorbiditeitAntwoorden::hartlijden},
     {QStringLiteral("revascularisatie"), &ComorbiditeitAntwoorden::revascularisatie},
@@ -54,7 +54,7 @@ inline const QList<std::pair<QString, bool ComorbiditeitAntwoorden::*>> comorbid
     {QStringLiteral("leverziekte"), &ComorbiditeitAntwoorden::leverziekte},
 };
 
-inline const QList<std::pair<QString, bool GeneesmiddelenAntwoorden::*>> geneesmiddelVelden = {
+inline const QList<std::pair<QString, bool GeneesmiddelenAntwoorden::*>> medicationFields = {
     {QStringLiteral("diuretica"), &GeneesmiddelenAntwoorden::diuretica},
     {QStringLiteral("laxativa"), &GeneesmiddelenAntwoorden::laxativa},
     {QStringLiteral("anticoagulantia"), &GeneesmiddelenAntwoorden::anticoagulantia},
@@ -66,8 +66,8 @@ inline const QList<std::pair<QString, bool GeneesmiddelenAntwoorden::*>> geneesm
     {QStringLiteral("anthracyclines"), &GeneesmiddelenAntwoorden::anthracyclines},
 };
 
-struct Asa23Voorbeeld {
-    const char *naam = "";
+struct Asa23Example {
+    const char *name = "";
     Code asa = codes::asa2;
     Code leeftijd = codes::leeftijd16_50;
     Code heelkunde = codes::mineure;
@@ -75,15 +75,15 @@ struct Asa23Voorbeeld {
     QStringList comorbiditeit; // field names; a sub-option's flag with its box's flag
     QStringList geneesmiddelen;
     Code anesthesie = codes::generale;
-    QStringList lijnen; // the result's lines after its empty first line
+    QStringList lines; // the result's lines after its empty first line
 };
-Q_DECLARE_METATYPE(Asa23Voorbeeld)
+Q_DECLARE_METATYPE(Asa23Example)
 
-inline QList<Asa23Voorbeeld> asa23Voorbeelden()
+inline QList<Asa23Example> asa23Examples()
 {
     using namespace codes;
-    using namespace lijn;
-    const QStringList alleComorbiditeit = {
+    using namespace item;
+    const QStringList allComorbidities = {
         QStringLiteral("hypertensie"),       QStringLiteral("hartlijden"),
         QStringLiteral("revascularisatie"),  QStringLiteral("hartfalen"),
         QStringLiteral("tia_cva"),           QStringLiteral("diabetes"),
@@ -91,13 +91,13 @@ inline QList<Asa23Voorbeeld> asa23Voorbeelden()
         QStringLiteral("creat_2"),           QStringLiteral("longlijden"),
         QStringLiteral("ernstig"),           QStringLiteral("anemie"),
         QStringLiteral("leverziekte")};
-    QStringList alleGeneesmiddelen;
-    for (const auto &[naam, veld] : geneesmiddelVelden)
-        alleGeneesmiddelen << naam;
+    QStringList allMedications;
+    for (const auto &[name, field] : medicationFields)
+        allMedications << name;
 
-    // naam, asa, leeftijd, heelkunde, obees, comorbidity, medication, anaesthesia, lines
+    // name, asa, leeftijd, heelkunde, obees, comorbidity, medication, anaesthesia, lines
     return {
-        {"nothing: 16-50, mineure", asa2, leeftijd16_50, mineure, non, {}, {}, generale, {geen}},
+        {"nothing: 16-50, mineure", asa2, leeftijd16_50, mineure, non, {}, {}, generale, {none}},
         {"age over 70 alone is one risk factor",
          asa2,
          leeftijdBoven70,
@@ -106,7 +106,7 @@ inline QList<Asa23Voorbeeld> asa23Voorbeelden()
          {},
          {},
          generale,
-         {ecg, nier, rx, bb1}},
+         {ecg, renal, rx, bb1}},
         {"three factors without age, majeure, ASA 3",
          asa3,
          leeftijd61_70,
@@ -115,7 +115,7 @@ inline QList<Asa23Voorbeeld> asa23Voorbeelden()
          {"hartlijden", "hartfalen", "diabetes", "insulinedependent"},
          {},
          generale,
-         {ecg, nier, glycemie, rx, bb2, echo, cofo}},
+         {ecg, renal, glycemie, rx, bb2, echo, cofo}},
         {"three factors with age, majeure",
          asa2,
          leeftijdBoven70,
@@ -124,7 +124,7 @@ inline QList<Asa23Voorbeeld> asa23Voorbeelden()
          {"hartlijden", "tia_cva"},
          {},
          generale,
-         {ecg, nier, rx, bb2, cofo}},
+         {ecg, renal, rx, bb2, cofo}},
         {"heart failure alone",
          asa3,
          leeftijd16_50,
@@ -142,7 +142,7 @@ inline QList<Asa23Voorbeeld> asa23Voorbeelden()
          {"nierlijden", "creat_2"},
          {},
          generale,
-         {ecg, nier, glycemie, rx, bb1, cofo, hemostase}},
+         {ecg, renal, glycemie, rx, bb1, cofo, hemostase}},
         {"renal, creatinine > 2, intermediaire, ASA 2",
          asa2,
          leeftijd51_60,
@@ -151,7 +151,7 @@ inline QList<Asa23Voorbeeld> asa23Voorbeelden()
          {"nierlijden", "creat_2"},
          {},
          generale,
-         {ecg, nier, glycemie, rx, bb1, cofo}},
+         {ecg, renal, glycemie, rx, bb1, cofo}},
         {"renal, anaesthesia unknown",
          asa2,
          leeftijd16_50,
@@ -160,7 +160,7 @@ inline QList<Asa23Voorbeeld> asa23Voorbeelden()
          {"nierlijden"},
          {},
          nonConnue,
-         {ecg, nier, glycemie, rx, cofo, hemostase}},
+         {ecg, renal, glycemie, rx, cofo, hemostase}},
         {"diabetes not insulin dependent",
          asa2,
          leeftijd16_50,
@@ -178,7 +178,7 @@ inline QList<Asa23Voorbeeld> asa23Voorbeelden()
          {"longlijden", "ernstig"},
          {},
          generale,
-         {ecg, nier, rx, long_, cofo}},
+         {ecg, renal, rx, long_, cofo}},
         {"moderate lung disease",
          asa2,
          leeftijd16_50,
@@ -196,7 +196,7 @@ inline QList<Asa23Voorbeeld> asa23Voorbeelden()
          {"longlijden"},
          {},
          generale,
-         {geen}},
+         {none}},
         {"anticoagulants, urogenitale",
          asa2,
          leeftijd16_50,
@@ -205,7 +205,7 @@ inline QList<Asa23Voorbeeld> asa23Voorbeelden()
          {},
          {"anticoagulantia"},
          generale,
-         {eventueel, sediment}},
+         {maybeHemostase, sediment}},
         {"liver, anticoagulants, locoregionale",
          asa2,
          leeftijd16_50,
@@ -223,7 +223,7 @@ inline QList<Asa23Voorbeeld> asa23Voorbeelden()
          {"leverziekte"},
          {"anticoagulantia"},
          nonConnue,
-         {glycemie, eventueel}},
+         {glycemie, maybeHemostase}},
         {"digitalis and neuroleptics",
          asa2,
          leeftijd16_50,
@@ -232,7 +232,7 @@ inline QList<Asa23Voorbeeld> asa23Voorbeelden()
          {},
          {"digitalis", "neuroleptica"},
          generale,
-         {ecg, nier}},
+         {ecg, renal}},
         {"revascularisation, anaemia, laxatives",
          asa2,
          leeftijd16_50,
@@ -241,24 +241,24 @@ inline QList<Asa23Voorbeeld> asa23Voorbeelden()
          {"revascularisatie", "anemie"},
          {"laxativa"},
          generale,
-         {nier, cofo}},
+         {renal, cofo}},
         {"everything: six risk factors",
          asa3,
          leeftijdBoven70,
          majeure,
          oui,
-         alleComorbiditeit,
-         alleGeneesmiddelen,
+         allComorbidities,
+         allMedications,
          locoregionale,
-         {ecg, nier, glycemie, rx, bb2, echo, long_, cofo, hemostase}},
+         {ecg, renal, glycemie, rx, bb2, echo, long_, cofo, hemostase}},
     };
 }
 
 // A result with ten item lines, the most there can be.
-inline Asa23Voorbeeld tienLijnen()
+inline Asa23Example tenLines()
 {
     using namespace codes;
-    using namespace lijn;
+    using namespace item;
     return {"ten lines",
             asa3,
             leeftijdBoven70,
@@ -267,5 +267,5 @@ inline Asa23Voorbeeld tienLijnen()
             {"hartlijden", "hartfalen", "tia_cva", "nierlijden", "longlijden", "ernstig"},
             {},
             locoregionale,
-            {ecg, nier, glycemie, rx, bb2, echo, long_, cofo, hemostase, sediment}};
+            {ecg, renal, glycemie, rx, bb2, echo, long_, cofo, hemostase, sediment}};
 }
