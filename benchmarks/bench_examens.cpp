@@ -34,17 +34,17 @@ constexpr Code highestAsa = 4;
 constexpr Code highestYesNo = 3;
 constexpr Code highestAnesthesie = 4;
 
-struct Asa1Antwoorden {
-    LeeftijdAntwoord leeftijd;
-    HeelkundeAntwoord heelkunde;
-    ObeesAntwoord obees;
-    AnemieAntwoord anemie;
+struct Asa1Answers {
+    LeeftijdAnswer leeftijd;
+    HeelkundeAnswer heelkunde;
+    ObeesAnswer obees;
+    AnemieAnswer anemie;
 };
 
 // Every combination of the four answers that the ASA 1 rules read.
-std::vector<Asa1Antwoorden> everyAsa1Set()
+std::vector<Asa1Answers> everyAsa1Set()
 {
-    std::vector<Asa1Antwoorden> sets;
+    std::vector<Asa1Answers> sets;
     for (Code leeftijd = 0; leeftijd <= highestLeeftijd; ++leeftijd)
         for (Code heelkunde = 0; heelkunde <= highestHeelkunde; ++heelkunde)
             for (Code obees = 0; obees <= highestYesNo; ++obees)
@@ -70,13 +70,13 @@ std::vector<Asa23Answers> sampleAsa23Sets(std::size_t count)
         set.asa.asa = code(highestAsa);
         set.obees.obees = code(highestYesNo);
         set.anesthesie.anesthesie = code(highestAnesthesie);
-        ComorbiditeitAntwoorden &c = set.comorbiditeit;
+        ComorbiditeitAnswers &c = set.comorbiditeit;
         for (bool *field :
              {&c.hypertensie, &c.hartlijden, &c.revascularisatie, &c.hartfalen, &c.tia_cva,
               &c.diabetes, &c.insulinedependent, &c.nierlijden, &c.creat_2, &c.longlijden, &c.matig,
               &c.ernstig, &c.anemie, &c.leverziekte})
             *field = flag();
-        GeneesmiddelenAntwoorden &g = set.geneesmiddelen;
+        GeneesmiddelenAnswers &g = set.geneesmiddelen;
         for (bool *field :
              {&g.diuretica, &g.laxativa, &g.anticoagulantia, &g.digitalis, &g.corticoiden,
               &g.anti_aritmica, &g.antidepressiva, &g.neuroleptica, &g.anthracyclines})
@@ -87,10 +87,10 @@ std::vector<Asa23Answers> sampleAsa23Sets(std::size_t count)
 
 void BM_AdviesAsa1(benchmark::State &state)
 {
-    const std::vector<Asa1Antwoorden> sets = everyAsa1Set();
+    const std::vector<Asa1Answers> sets = everyAsa1Set();
     for (auto _ : state) {
         static_cast<void>(_);
-        for (const Asa1Antwoorden &set : sets)
+        for (const Asa1Answers &set : sets)
             benchmark::DoNotOptimize(
                 adviesAsa1(set.leeftijd, set.heelkunde, set.obees, set.anemie));
     }

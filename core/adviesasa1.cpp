@@ -35,7 +35,7 @@ const std::vector<Rule> &rules()
     static const std::vector<Rule> rows = {
         {{coded(G::Leeftijd, codes::leeftijd51_60)}, {}, {}, Ecg},
         {{coded(G::Leeftijd, codes::leeftijd61_70)}, {}, {}, RenalAndEcg},
-        {{coded(G::Leeftijd, codes::leeftijdBoven70)}, {}, {}, RenalAndEcg},
+        {{coded(G::Leeftijd, codes::leeftijdOver70)}, {}, {}, RenalAndEcg},
         {{coded(G::Obees, codes::oui)}, {}, {}, Glycaemia},
         {{coded(G::Anemie, codes::oui)}, {}, {}, BloodCount},
         {{coded(G::Heelkunde, codes::majeure)}, {}, {}, BloodCount},
@@ -46,9 +46,8 @@ const std::vector<Rule> &rules()
 
 } // namespace
 
-Recommendation recommendationAsa1(const LeeftijdAntwoord &leeftijd,
-                                  const HeelkundeAntwoord &heelkunde, const ObeesAntwoord &obees,
-                                  const AnemieAntwoord &anemie)
+Recommendation recommendationAsa1(const LeeftijdAnswer &leeftijd, const HeelkundeAnswer &heelkunde,
+                                  const ObeesAnswer &obees, const AnemieAnswer &anemie)
 {
     // Every row reads a coded answer; none a flag of the ASA 2 and 3 path.
     const auto holds = [&](const Answer &answer) {
@@ -73,8 +72,8 @@ Recommendation recommendationAsa1(const LeeftijdAntwoord &leeftijd,
     return evaluate(rules(), output, {}, holds);
 }
 
-std::string adviesAsa1(const LeeftijdAntwoord &leeftijd, const HeelkundeAntwoord &heelkunde,
-                       const ObeesAntwoord &obees, const AnemieAntwoord &anemie)
+std::string adviesAsa1(const LeeftijdAnswer &leeftijd, const HeelkundeAnswer &heelkunde,
+                       const ObeesAnswer &obees, const AnemieAnswer &anemie)
 {
     return recommendationAsa1(leeftijd, heelkunde, obees, anemie).text();
 }

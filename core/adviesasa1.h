@@ -8,10 +8,9 @@
 #include <string>
 
 // The lines shown, each with the rows that set it.
-Recommendation recommendationAsa1(const LeeftijdAntwoord &leeftijd,
-                                  const HeelkundeAntwoord &heelkunde, const ObeesAntwoord &obees,
-                                  const AnemieAntwoord &anemie);
+Recommendation recommendationAsa1(const LeeftijdAnswer &leeftijd, const HeelkundeAnswer &heelkunde,
+                                  const ObeesAnswer &obees, const AnemieAnswer &anemie);
 
 // The result text of those lines.
-std::string adviesAsa1(const LeeftijdAntwoord &leeftijd, const HeelkundeAntwoord &heelkunde,
-                       const ObeesAntwoord &obees, const AnemieAntwoord &anemie);
+std::string adviesAsa1(const LeeftijdAnswer &leeftijd, const HeelkundeAnswer &heelkunde,
+                       const ObeesAnswer &obees, const AnemieAnswer &anemie);

@@ -39,8 +39,8 @@ constexpr std::array<OutputLine, 12> output{{
     {UrinarySediment, 0, "- faire un sédiment urinaire"},
 }};
 
-using C = ComorbiditeitAntwoorden;
-using M = GeneesmiddelenAntwoorden;
+using C = ComorbiditeitAnswers;
+using M = GeneesmiddelenAnswers;
 
 CodedAnswer age(Code code)
 {
@@ -60,8 +60,8 @@ const CodedAnswer major = surgery(codes::majeure);
 
 // The facts that count towards `risicofactoren`, each once.
 const std::array<Answer, 6> cardiacRiskFactors{
-    age(codes::leeftijdBoven70), &C::hartlijden, &C::hartfalen, &C::tia_cva,
-    &C::insulinedependent,       &C::creat_2,
+    age(codes::leeftijdOver70), &C::hartlijden, &C::hartfalen, &C::tia_cva,
+    &C::insulinedependent,      &C::creat_2,
 };
 
 constexpr RiskFactorCount oneOrTwo{1, 2};
@@ -77,7 +77,7 @@ const std::vector<Rule> &rules()
     static const std::vector<Rule> rows = {
         {{age(codes::leeftijd51_60)}, {}, {}, Ecg},
         {{age(codes::leeftijd61_70)}, {}, {}, Ecg | Renal},
-        {{age(codes::leeftijdBoven70)}, {}, {}, Ecg | Renal},
+        {{age(codes::leeftijdOver70)}, {}, {}, Ecg | Renal},
         {{obese}, {}, {}, Glycaemia},
         {{&C::hypertensie}, {}, {}, Ecg},
         {{&C::hypertensie, major}, {}, {}, Renal},

@@ -8,13 +8,13 @@
 
 // What the ASA 2 and 3 rules read: the answers of every page on that path.
 struct Asa23Answers {
-    LeeftijdAntwoord leeftijd;
-    HeelkundeAntwoord heelkunde;
-    AsaAntwoord asa;
-    ObeesAntwoord obees;
-    ComorbiditeitAntwoorden comorbiditeit;
-    GeneesmiddelenAntwoorden geneesmiddelen;
-    AnesthesieAntwoord anesthesie;
+    LeeftijdAnswer leeftijd;
+    HeelkundeAnswer heelkunde;
+    AsaAnswer asa;
+    ObeesAnswer obees;
+    ComorbiditeitAnswers comorbiditeit;
+    GeneesmiddelenAnswers geneesmiddelen;
+    AnesthesieAnswer anesthesie;
 };
 
 // The lines shown, each with the rows that set it.

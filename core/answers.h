@@ -13,28 +13,28 @@
 
 using Code = std::int16_t; // coded answer: 0 = not answered yet, codes from 1
 
-struct LeeftijdAntwoord {
+struct LeeftijdAnswer {
     Code leeftijd = 0;
     bool maximaal = false; // not an answer: carries the maximised state from page to page
 };
 
-struct HeelkundeAntwoord {
+struct HeelkundeAnswer {
     Code heelkunde = 0;
 };
 
-struct AsaAntwoord {
+struct AsaAnswer {
     Code asa = 0;
 };
 
-struct ObeesAntwoord {
+struct ObeesAnswer {
     Code obees = 0;
 };
 
-struct AnemieAntwoord {
+struct AnemieAnswer {
     Code anemie = 0; // the anaemia page's coded answer, not the comorbidity flag
 };
 
-struct ComorbiditeitAntwoorden {
+struct ComorbiditeitAnswers {
     bool hypertensie = false;
     bool hartlijden = false;
     bool revascularisatie = false; // recorded, read by no rule
@@ -51,7 +51,7 @@ struct ComorbiditeitAntwoorden {
     bool leverziekte = false;
 };
 
-struct GeneesmiddelenAntwoorden {
+struct GeneesmiddelenAnswers {
     bool diuretica = false;
     bool laxativa = false;
     bool anticoagulantia = false;
@@ -63,6 +63,6 @@ struct GeneesmiddelenAntwoorden {
     bool anthracyclines = false;
 };
 
-struct AnesthesieAntwoord {
+struct AnesthesieAnswer {
     Code anesthesie = 0;
 };

@@ -9,11 +9,11 @@
 
 namespace codes {
 
-inline constexpr Code leeftijdOnder16 = 1;
+inline constexpr Code leeftijdUnder16 = 1;
 inline constexpr Code leeftijd16_50 = 2;
 inline constexpr Code leeftijd51_60 = 3;
 inline constexpr Code leeftijd61_70 = 4;
-inline constexpr Code leeftijdBoven70 = 5;
+inline constexpr Code leeftijdOver70 = 5;
 
 inline constexpr Code cardiothoracique = 1;
 inline constexpr Code mineure = 2;

@@ -11,9 +11,9 @@ Decision nextFromLeeftijd(Code leeftijd)
 {
     if (leeftijd == 0)
         return Prompt{"Sélectionnez un âge"};
-    if (leeftijd == codes::leeftijdOnder16)
+    if (leeftijd == codes::leeftijdUnder16)
         return Refusal{"âge < 16", "Ce programme n'est pas utilisable pour cette tranche d'âge."};
-    return Pagina::Heelkunde;
+    return Page::Heelkunde;
 }
 
 Decision nextFromHeelkunde(Code heelkunde)
@@ -23,7 +23,7 @@ Decision nextFromHeelkunde(Code heelkunde)
     if (heelkunde == codes::cardiothoracique)
         return Refusal{"chirurgie cardiothoracique",
                        "Ce programme n'est pas utilisable pour cette chirurgie."};
-    return Pagina::Asa;
+    return Page::Asa;
 }
 
 Decision nextFromAsa(Code asa)
@@ -32,7 +32,7 @@ Decision nextFromAsa(Code asa)
         return Prompt{"Sélectionnez une classification ASA"};
     if (asa == codes::asa4)
         return Refusal{"ASA 4", "Ce programme n'est pas utilisable pour cette classification ASA."};
-    return Pagina::Obees;
+    return Page::Obees;
 }
 
 Decision nextFromObees(Code obees, Code asa)
@@ -40,7 +40,7 @@ Decision nextFromObees(Code obees, Code asa)
     if (obees == 0)
         return Prompt{"Sélectionnez si le patient est obèse"};
     // Only ASA 1, 2 and 3 get past the ASA page.
-    return asa == codes::asa1 ? Pagina::Anemie : Pagina::Comorbiditeit;
+    return asa == codes::asa1 ? Page::Anemie : Page::Comorbiditeit;
 }
 
 Decision nextFromAnemie(Code anemie)
@@ -48,35 +48,35 @@ Decision nextFromAnemie(Code anemie)
     if (anemie == 0)
         return Prompt{
             "Sélectionnez si le patient a un antécédent d'anémie ou une perte de sang récente"};
-    return Pagina::Onderzoeken;
+    return Page::Onderzoeken;
 }
 
 Decision nextFromAnesthesie(Code anesthesie)
 {
     if (anesthesie == 0)
         return Prompt{"Sélectionnez une anesthésie"};
-    return Pagina::Onderzoeken;
+    return Page::Onderzoeken;
 }
 
-std::optional<Pagina> previousPage(Pagina page)
+std::optional<Page> previousPage(Page page)
 {
     switch (page) {
-    case Pagina::Leeftijd:
+    case Page::Leeftijd:
         return std::nullopt;
-    case Pagina::Heelkunde:
-        return Pagina::Leeftijd;
-    case Pagina::Asa:
-        return Pagina::Heelkunde;
-    case Pagina::Obees:
-        return Pagina::Asa;
-    case Pagina::Anemie: // both paths branch after the obesity page
-    case Pagina::Comorbiditeit:
-        return Pagina::Obees;
-    case Pagina::Geneesmiddelen:
-        return Pagina::Comorbiditeit;
-    case Pagina::Anesthesie:
-        return Pagina::Geneesmiddelen;
-    case Pagina::Onderzoeken:
+    case Page::Heelkunde:
+        return Page::Leeftijd;
+    case Page::Asa:
+        return Page::Heelkunde;
+    case Page::Obees:
+        return Page::Asa;
+    case Page::Anemie: // both paths branch after the obesity page
+    case Page::Comorbiditeit:
+        return Page::Obees;
+    case Page::Geneesmiddelen:
+        return Page::Comorbiditeit;
+    case Page::Anesthesie:
+        return Page::Geneesmiddelen;
+    case Page::Onderzoeken:
         return std::nullopt;
     }
     return std::nullopt;

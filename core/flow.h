@@ -9,7 +9,7 @@
 #include <string>
 #include <variant>
 
-enum class Pagina {
+enum class Page {
     Leeftijd,
     Heelkunde,
     Asa,
@@ -35,7 +35,7 @@ struct Refusal {
     std::string prompt() const; // the two lines of the message, CR LF between them
 };
 
-using Decision = std::variant<Pagina, Prompt, Refusal>;
+using Decision = std::variant<Page, Prompt, Refusal>;
 
 Decision nextFromLeeftijd(Code leeftijd);
 Decision nextFromHeelkunde(Code heelkunde);
@@ -46,4 +46,4 @@ Decision nextFromAnesthesie(Code anesthesie);
 
 // Where Previous goes from `page`; none for the pages without a Previous button (the first
 // page and the result page).
-std::optional<Pagina> previousPage(Pagina page);
+std::optional<Page> previousPage(Page page);

@@ -15,8 +15,8 @@
 #include <variant>
 #include <vector>
 
-using ComorbidityFlag = bool ComorbiditeitAntwoorden::*;
-using MedicationFlag = bool GeneesmiddelenAntwoorden::*;
+using ComorbidityFlag = bool ComorbiditeitAnswers::*;
+using MedicationFlag = bool GeneesmiddelenAnswers::*;
 
 // A coded question holding one code.
 struct CodedAnswer {

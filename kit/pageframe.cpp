@@ -117,7 +117,7 @@ static QPushButton *arrowButton(QWidget *frame, Picture picture, int left)
     return button;
 }
 
-PageFrame::PageFrame(PageSet &pages, Pagina page, const QString &frameCaption,
+PageFrame::PageFrame(PageSet &pages, Page page, const QString &frameCaption,
                      const QString &question, Arrows arrows)
     : m_pages(pages)
     , m_page(page)
@@ -200,7 +200,7 @@ void PageFrame::rememberWindowState()
     m_pages.maximaal() = windowState().testFlag(Qt::WindowMaximized);
 }
 
-void PageFrame::goTo(Pagina target)
+void PageFrame::goTo(Page target)
 {
     m_pages.page(target).showPage();
     hide();
@@ -224,14 +224,14 @@ void PageFrame::nextClicked()
 void PageFrame::previousClicked()
 {
     rememberWindowState();
-    if (const std::optional<Pagina> previous = previousPage(m_page))
+    if (const std::optional<Page> previous = previousPage(m_page))
         goTo(*previous);
 }
 
 void PageFrame::carryOut(const Decision &decision)
 {
     Platform &platform = m_pages.platform();
-    if (const auto *target = std::get_if<Pagina>(&decision)) {
+    if (const auto *target = std::get_if<Page>(&decision)) {
         goTo(*target);
     } else if (const auto *prompt = std::get_if<Prompt>(&decision)) {
         showPrompt(platform, QString::fromStdString(prompt->text));

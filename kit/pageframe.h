@@ -22,7 +22,7 @@ class Platform;
 // itself in; the frame never reaches for it.
 class PageSet {
 public:
-    virtual PageFrame &page(Pagina page) = 0;
+    virtual PageFrame &page(Page page) = 0;
     // `maximaal` of the first page: whether the pages show maximised.
     virtual bool &maximaal() = 0;
     virtual Platform &platform() = 0;
@@ -38,7 +38,7 @@ public:
     enum class Arrows { None, NextOnly, NextAndPrevious };
 
     // `page` is the page this frame is; `frameCaption` is empty on the result page.
-    PageFrame(PageSet &pages, Pagina page, const QString &frameCaption, const QString &question,
+    PageFrame(PageSet &pages, Page page, const QString &frameCaption, const QString &question,
               Arrows arrows);
 
     // Shows the page modeless and makes it the active window; centred on the screen the
@@ -59,7 +59,7 @@ protected:
     // maximaal := this page's window state is maximised.
     void rememberWindowState();
     // Shows `target`, then hides this page.
-    void goTo(Pagina target);
+    void goTo(Page target);
     // The page's own controls, in their tab order after the frame's buttons.
     void setTabOrder(std::initializer_list<QWidget *> controls);
 
@@ -74,7 +74,7 @@ private:
     void carryOut(const Decision &decision);
 
     PageSet &m_pages;
-    const Pagina m_page;
+    const Page m_page;
     bool m_placed = false;
 };
 

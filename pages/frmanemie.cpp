@@ -10,7 +10,7 @@ static constexpr ControlRow options[] = {
 };
 
 FrmAnemie::FrmAnemie(PageSet &pages)
-    : PageFrame(pages, Pagina::Anemie, QStringLiteral("Question 5"),
+    : PageFrame(pages, Page::Anemie, QStringLiteral("Question 5"),
                 QStringLiteral("Y a-t-il un antécédent d'anémie ou une perte de sang récente?"),
                 Arrows::NextAndPrevious)
 {

@@ -6,7 +6,7 @@
 class QButtonGroup;
 
 // Page 5 on the ASA 1 path: a history of anaemia or a recent loss of blood.
-class FrmAnemie final : public PageFrame, public AnemieAntwoord {
+class FrmAnemie final : public PageFrame, public AnemieAnswer {
     Q_OBJECT
 public:
     explicit FrmAnemie(PageSet &pages);

@@ -11,7 +11,7 @@ static constexpr ControlRow options[] = {
 };
 
 FrmAnesthesie::FrmAnesthesie(PageSet &pages)
-    : PageFrame(pages, Pagina::Anesthesie, QStringLiteral("Question 7"),
+    : PageFrame(pages, Page::Anesthesie, QStringLiteral("Question 7"),
                 QStringLiteral("Quelle anesthésie?"), Arrows::NextAndPrevious)
 {
     OptAnesthesie = codedOptionGroup(Frame1, QStringLiteral("OptAnesthesie"), options,

@@ -6,7 +6,7 @@
 class QButtonGroup;
 
 // Page 7 on the ASA 2 and 3 path: the planned kind of anaesthesia.
-class FrmAnesthesie final : public PageFrame, public AnesthesieAntwoord {
+class FrmAnesthesie final : public PageFrame, public AnesthesieAnswer {
     Q_OBJECT
 public:
     explicit FrmAnesthesie(PageSet &pages);

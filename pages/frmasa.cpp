@@ -16,7 +16,7 @@ static constexpr ControlRow options[] = {
 };
 
 FrmAsa::FrmAsa(PageSet &pages)
-    : PageFrame(pages, Pagina::Asa, QStringLiteral("Question 3"),
+    : PageFrame(pages, Page::Asa, QStringLiteral("Question 3"),
                 QStringLiteral("Quelle classification ASA?"), Arrows::NextAndPrevious)
 {
     OptAsa = codedOptionGroup(Frame1, QStringLiteral("OptAsa"), options, CodedGroup::Asa, asa);

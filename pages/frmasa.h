@@ -6,7 +6,7 @@
 class QButtonGroup;
 
 // Page 3: the ASA class, with "?" for the ASA classes.
-class FrmAsa final : public PageFrame, public AsaAntwoord {
+class FrmAsa final : public PageFrame, public AsaAnswer {
     Q_OBJECT
 public:
     explicit FrmAsa(PageSet &pages);

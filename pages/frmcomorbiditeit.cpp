@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace {
-using Field = bool ComorbiditeitAntwoorden::*;
+using Field = bool ComorbiditeitAnswers::*;
 
 struct Comorbidity {
     QCheckBox *FrmComorbiditeit::*box;
@@ -23,43 +23,43 @@ struct Comorbidity {
 // In tab order: the left column top to bottom, then the right one.
 constexpr Comorbidity comorbidities[] = {
     {&FrmComorbiditeit::ChkHypertensie,
-     &ComorbiditeitAntwoorden::hypertensie,
+     &ComorbiditeitAnswers::hypertensie,
      "ChkHypertensie",
      {"hypertension sévère", 600, 1215, 2175, 240}},
     {&FrmComorbiditeit::ChkHartlijden,
-     &ComorbiditeitAntwoorden::hartlijden,
+     &ComorbiditeitAnswers::hartlijden,
      "ChkHartlijden",
      {"cardiopathie ischémique", 600, 1715, 2535, 240}},
     {&FrmComorbiditeit::ChkRevascularisatie,
-     &ComorbiditeitAntwoorden::revascularisatie,
+     &ComorbiditeitAnswers::revascularisatie,
      "ChkRevascularisatie",
      {"revascularisation", 850, 2065, 2040, 240}},
     {&FrmComorbiditeit::ChkHartfalen,
-     &ComorbiditeitAntwoorden::hartfalen,
+     &ComorbiditeitAnswers::hartfalen,
      "ChkHartfalen",
      {"décompensation cardiaque", 600, 2565, 2775, 255}},
     {&FrmComorbiditeit::ChkTia_cva,
-     &ComorbiditeitAntwoorden::tia_cva,
+     &ComorbiditeitAnswers::tia_cva,
      "ChkTia_cva",
      {"antécédent AIT/AVC", 600, 3065, 2895, 255}},
     {&FrmComorbiditeit::ChkDiabetes,
-     &ComorbiditeitAntwoorden::diabetes,
+     &ComorbiditeitAnswers::diabetes,
      "ChkDiabetes",
      {"diabète", 600, 3565, 1215, 240}},
     {&FrmComorbiditeit::ChkNierlijden,
-     &ComorbiditeitAntwoorden::nierlijden,
+     &ComorbiditeitAnswers::nierlijden,
      "ChkNierlijden",
      {"insuffisance rénale", 4035, 1215, 2175, 240}},
     {&FrmComorbiditeit::ChkLonglijden,
-     &ComorbiditeitAntwoorden::longlijden,
+     &ComorbiditeitAnswers::longlijden,
      "ChkLonglijden",
      {"insuffisance pulmonaire", 4035, 2615, 2655, 240}},
     {&FrmComorbiditeit::ChkAnemie,
-     &ComorbiditeitAntwoorden::anemie,
+     &ComorbiditeitAnswers::anemie,
      "ChkAnemie",
      {"antécédent d'anémie ou perte de sang récente", 4035, 3955, 3375, 480}},
     {&FrmComorbiditeit::ChkLeverziekte,
-     &ComorbiditeitAntwoorden::leverziekte,
+     &ComorbiditeitAnswers::leverziekte,
      "ChkLeverziekte",
      {"maladie hépatique ou éthylisme", 4035, 4695, 3255, 240}},
 };
@@ -89,7 +89,7 @@ QWidget *subFrame(QWidget *frame1, const QString &name, const QRect &geometry)
 } // namespace
 
 FrmComorbiditeit::FrmComorbiditeit(PageSet &pages)
-    : PageFrame(pages, Pagina::Comorbiditeit, QStringLiteral("Question 5"),
+    : PageFrame(pages, Page::Comorbiditeit, QStringLiteral("Question 5"),
                 QStringLiteral("Quelles comorbidités chez ce patient?"), Arrows::NextAndPrevious)
 {
     std::vector<QWidget *> tabOrder{CmdVorige};
@@ -115,7 +115,7 @@ FrmComorbiditeit::FrmComorbiditeit(PageSet &pages)
         connect(box, &QCheckBox::toggled, this,
                 [this, field = comorbidity.field](bool checked) { this->*field = checked; });
     }
-    using C = ComorbiditeitAntwoorden;
+    using C = ComorbiditeitAnswers;
     coupleSubOptions(ChkDiabetes, &C::diabetes, OptInsuline, {&C::insulinedependent});
     coupleSubOptions(ChkNierlijden, &C::nierlijden, OptNierlijden, {&C::creat_2});
     coupleSubOptions(ChkLonglijden, &C::longlijden, OptLonglijden, {&C::matig, &C::ernstig});

@@ -8,7 +8,7 @@ class QCheckBox;
 
 // Page 5 on the ASA 2 and 3 path: any number of ten comorbidities; three of them carry a
 // group of sub-options coupled to their check box.
-class FrmComorbiditeit final : public PageFrame, public ComorbiditeitAntwoorden {
+class FrmComorbiditeit final : public PageFrame, public ComorbiditeitAnswers {
     Q_OBJECT
 public:
     explicit FrmComorbiditeit(PageSet &pages);
@@ -31,11 +31,11 @@ public:
     QButtonGroup *OptLonglijden = nullptr;
 
 private:
-    Decision decideNext() override { return Pagina::Geneesmiddelen; }
+    Decision decideNext() override { return Page::Geneesmiddelen; }
 
     void buildSubOptions();
-    void coupleSubOptions(QCheckBox *box, bool ComorbiditeitAntwoorden::*field, QButtonGroup *group,
-                          std::initializer_list<bool ComorbiditeitAntwoorden::*> details);
+    void coupleSubOptions(QCheckBox *box, bool ComorbiditeitAnswers::*field, QButtonGroup *group,
+                          std::initializer_list<bool ComorbiditeitAnswers::*> details);
     void tickForSubOption(QCheckBox *box, bool chosen);
     bool chooseInsuline(int index);
     bool chooseNierlijden(int index);

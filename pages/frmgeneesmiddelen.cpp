@@ -10,7 +10,7 @@
 namespace {
 struct Medication {
     QCheckBox *FrmGeneesmiddelen::*box;
-    bool GeneesmiddelenAntwoorden::*field; // none for "beta-bloquants"
+    bool GeneesmiddelenAnswers::*field; // none for "beta-bloquants"
     const char *name;
     ControlRow row;
 };
@@ -18,39 +18,39 @@ struct Medication {
 // In tab order: the left column, then the right one.
 constexpr Medication medications[] = {
     {&FrmGeneesmiddelen::ChkDiuretica,
-     &GeneesmiddelenAntwoorden::diuretica,
+     &GeneesmiddelenAnswers::diuretica,
      "ChkDiuretica",
      {"diurétiques", 600, 1207, 1455, 240}},
     {&FrmGeneesmiddelen::ChkLaxativa,
-     &GeneesmiddelenAntwoorden::laxativa,
+     &GeneesmiddelenAnswers::laxativa,
      "ChkLaxativa",
      {"laxatifs", 600, 1837, 1335, 240}},
     {&FrmGeneesmiddelen::ChkAnticoagulantia,
-     &GeneesmiddelenAntwoorden::anticoagulantia,
+     &GeneesmiddelenAnswers::anticoagulantia,
      "ChkAnticoagulantia",
      {"anticoagulants", 600, 2467, 2055, 240}},
     {&FrmGeneesmiddelen::ChkDigitalis,
-     &GeneesmiddelenAntwoorden::digitalis,
+     &GeneesmiddelenAnswers::digitalis,
      "ChkDigitalis",
      {"digitale", 600, 3097, 1335, 240}},
     {&FrmGeneesmiddelen::ChkCorticoiden,
-     &GeneesmiddelenAntwoorden::corticoiden,
+     &GeneesmiddelenAnswers::corticoiden,
      "ChkCorticoiden",
      {"corticoïdes", 600, 3727, 1575, 240}},
     {&FrmGeneesmiddelen::ChkAnti_aritmica,
-     &GeneesmiddelenAntwoorden::anti_aritmica,
+     &GeneesmiddelenAnswers::anti_aritmica,
      "ChkAnti_aritmica",
      {"anti-arythmiques", 4035, 1207, 1815, 240}},
     {&FrmGeneesmiddelen::ChkAntidepressiva,
-     &GeneesmiddelenAntwoorden::antidepressiva,
+     &GeneesmiddelenAnswers::antidepressiva,
      "ChkAntidepressiva",
      {"antidépresseurs tricycliques", 4035, 1837, 3015, 240}},
     {&FrmGeneesmiddelen::ChkNeuroleptica,
-     &GeneesmiddelenAntwoorden::neuroleptica,
+     &GeneesmiddelenAnswers::neuroleptica,
      "ChkNeuroleptica",
      {"neuroleptiques", 4035, 2467, 1935, 240}},
     {&FrmGeneesmiddelen::ChkAnthracyclines,
-     &GeneesmiddelenAntwoorden::anthracyclines,
+     &GeneesmiddelenAnswers::anthracyclines,
      "ChkAnthracyclines",
      {"antécédents de chimiothérapie (adriamycine, bléomycine)", 4035, 2977, 3735, 480}},
     {&FrmGeneesmiddelen::ChkB_Blokkers,
@@ -61,7 +61,7 @@ constexpr Medication medications[] = {
 } // namespace
 
 FrmGeneesmiddelen::FrmGeneesmiddelen(PageSet &pages)
-    : PageFrame(pages, Pagina::Geneesmiddelen, QStringLiteral("Question 6"),
+    : PageFrame(pages, Page::Geneesmiddelen, QStringLiteral("Question 6"),
                 QStringLiteral("Quels sont les médicaments pris par ce patient?"),
                 Arrows::NextAndPrevious)
 {

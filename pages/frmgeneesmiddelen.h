@@ -6,7 +6,7 @@
 class QCheckBox;
 
 // Page 6 on the ASA 2 and 3 path: the medications, any number of them.
-class FrmGeneesmiddelen final : public PageFrame, public GeneesmiddelenAntwoorden {
+class FrmGeneesmiddelen final : public PageFrame, public GeneesmiddelenAnswers {
     Q_OBJECT
 public:
     explicit FrmGeneesmiddelen(PageSet &pages);
@@ -23,5 +23,5 @@ public:
     QCheckBox *ChkB_Blokkers = nullptr; // drawn and tickable, recorded nowhere
 
 private:
-    Decision decideNext() override { return Pagina::Anesthesie; }
+    Decision decideNext() override { return Page::Anesthesie; }
 };

@@ -17,7 +17,7 @@ static constexpr ControlRow options[] = {
 };
 
 FrmHeelkunde::FrmHeelkunde(PageSet &pages)
-    : PageFrame(pages, Pagina::Heelkunde, QStringLiteral("Question 2"),
+    : PageFrame(pages, Page::Heelkunde, QStringLiteral("Question 2"),
                 QStringLiteral("Quelle chirurgie?"), Arrows::NextAndPrevious)
 {
     OptHeelkunde = codedOptionGroup(Frame1, QStringLiteral("OptHeelkunde"), options,

@@ -6,7 +6,7 @@
 class QButtonGroup;
 
 // Page 2: the kind of surgery, with "?" for the grades of surgery.
-class FrmHeelkunde final : public PageFrame, public HeelkundeAntwoord {
+class FrmHeelkunde final : public PageFrame, public HeelkundeAnswer {
     Q_OBJECT
 public:
     explicit FrmHeelkunde(PageSet &pages);

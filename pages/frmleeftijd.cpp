@@ -11,7 +11,7 @@ static constexpr ControlRow options[] = {
 };
 
 FrmLeeftijd::FrmLeeftijd(PageSet &pages)
-    : PageFrame(pages, Pagina::Leeftijd, QStringLiteral("Question 1"), QStringLiteral("Age?"),
+    : PageFrame(pages, Page::Leeftijd, QStringLiteral("Question 1"), QStringLiteral("Age?"),
                 Arrows::NextOnly)
 {
     OptLeeftijd = codedOptionGroup(Frame1, QStringLiteral("OptLeeftijd"), options,

@@ -6,7 +6,7 @@
 class QButtonGroup;
 
 // Page 1: the age band. Also holds `maximaal`, the flag shared by all pages.
-class FrmLeeftijd final : public PageFrame, public LeeftijdAntwoord {
+class FrmLeeftijd final : public PageFrame, public LeeftijdAnswer {
     Q_OBJECT
 public:
     explicit FrmLeeftijd(PageSet &pages);

@@ -15,7 +15,7 @@ static constexpr ControlRow options[] = {
 };
 
 FrmObees::FrmObees(PageSet &pages)
-    : PageFrame(pages, Pagina::Obees, QStringLiteral("Question 4"),
+    : PageFrame(pages, Page::Obees, QStringLiteral("Question 4"),
                 QStringLiteral("Le patient est-il obèse? (BMI > 30)"), Arrows::NextAndPrevious)
 {
     OptObees =

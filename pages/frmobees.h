@@ -9,7 +9,7 @@ class FrmCalc;
 class QButtonGroup;
 
 // Page 4: obesity, with the button of the BMI calculator.
-class FrmObees final : public PageFrame, public ObeesAntwoord {
+class FrmObees final : public PageFrame, public ObeesAnswer {
     Q_OBJECT
 public:
     explicit FrmObees(PageSet &pages);

@@ -30,7 +30,7 @@
 #include <utility>
 
 FrmOnderzoeken::FrmOnderzoeken(PageSet &pages)
-    : PageFrame(pages, Pagina::Onderzoeken, QString(), QStringLiteral("Management recommandé:"),
+    : PageFrame(pages, Page::Onderzoeken, QString(), QStringLiteral("Management recommandé:"),
                 Arrows::None)
 {
     LblOnderzoeken = new QLabel(Frame1);
@@ -129,7 +129,7 @@ void FrmOnderzoeken::cmdStartClicked()
     WisAntwoorden();
     // The next patient's page never shows, nor tells, this one's result, even for a moment.
     showRecommendation({});
-    goTo(Pagina::Leeftijd);
+    goTo(Page::Leeftijd);
 }
 
 // Every question page back to its start state, controls before fields. A box unticked
@@ -160,7 +160,7 @@ void FrmOnderzoeken::WisAntwoorden()
     for (QButtonGroup *group :
          {comorbiditeit.OptInsuline, comorbiditeit.OptLonglijden, comorbiditeit.OptNierlijden})
         deselectAll(*group);
-    static_cast<ComorbiditeitAntwoorden &>(comorbiditeit) = ComorbiditeitAntwoorden{};
+    static_cast<ComorbiditeitAnswers &>(comorbiditeit) = ComorbiditeitAnswers{};
 
     FrmGeneesmiddelen &geneesmiddelen = pages.geneesmiddelen();
     untick({geneesmiddelen.ChkAnthracyclines, geneesmiddelen.ChkAnti_aritmica,
@@ -168,7 +168,7 @@ void FrmOnderzoeken::WisAntwoorden()
             geneesmiddelen.ChkCorticoiden, geneesmiddelen.ChkDigitalis, geneesmiddelen.ChkDiuretica,
             geneesmiddelen.ChkLaxativa, geneesmiddelen.ChkNeuroleptica,
             geneesmiddelen.ChkB_Blokkers});
-    static_cast<GeneesmiddelenAntwoorden &>(geneesmiddelen) = GeneesmiddelenAntwoorden{};
+    static_cast<GeneesmiddelenAnswers &>(geneesmiddelen) = GeneesmiddelenAnswers{};
 
     wis(pages.anesthesie().OptAnesthesie, pages.anesthesie().anesthesie);
 }

@@ -31,7 +31,7 @@ protected:
 
 private:
     void activated() override;
-    Decision decideNext() override { return Pagina::Onderzoeken; } // no arrow buttons
+    Decision decideNext() override { return Page::Onderzoeken; } // no arrow buttons
 
     void AdviesAsa1();
     void AdviesAsa23();

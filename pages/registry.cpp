@@ -89,26 +89,26 @@ FrmOnderzoeken &Registry::onderzoeken()
     return created(m_onderzoeken);
 }
 
-PageFrame &Registry::page(Pagina page)
+PageFrame &Registry::page(Page page)
 {
     switch (page) {
-    case Pagina::Leeftijd:
+    case Page::Leeftijd:
         return leeftijd();
-    case Pagina::Heelkunde:
+    case Page::Heelkunde:
         return heelkunde();
-    case Pagina::Asa:
+    case Page::Asa:
         return asa();
-    case Pagina::Obees:
+    case Page::Obees:
         return obees();
-    case Pagina::Anemie:
+    case Page::Anemie:
         return anemie();
-    case Pagina::Comorbiditeit:
+    case Page::Comorbiditeit:
         return comorbiditeit();
-    case Pagina::Geneesmiddelen:
+    case Page::Geneesmiddelen:
         return geneesmiddelen();
-    case Pagina::Anesthesie:
+    case Page::Anesthesie:
         return anesthesie();
-    case Pagina::Onderzoeken:
+    case Page::Onderzoeken:
         return onderzoeken();
     }
     Q_UNREACHABLE();

@@ -28,7 +28,7 @@ public:
 
     Platform &platform() override { return m_platform; }
     ActivationTracker &activation() override { return *m_activation; }
-    PageFrame &page(Pagina page) override;
+    PageFrame &page(Page page) override;
     bool &maximaal() override;
 
     FrmLeeftijd &leeftijd();

@@ -44,8 +44,8 @@ QStringList linesOf(const std::string &text)
 int riskFactorsOf(const Input &in)
 {
     const auto &c = in.comorbiditeit;
-    return int(in.leeftijd.leeftijd == codes::leeftijdBoven70) + int(c.hartlijden)
-        + int(c.hartfalen) + int(c.tia_cva) + int(c.insulinedependent) + int(c.creat_2);
+    return int(in.leeftijd.leeftijd == codes::leeftijdOver70) + int(c.hartlijden) + int(c.hartfalen)
+        + int(c.tia_cva) + int(c.insulinedependent) + int(c.creat_2);
 }
 
 // Codes 0 to 6 (0 unanswered, 6 no code at all), flags set one time in three, so that

@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(Pagina)
+Q_DECLARE_METATYPE(Page)
 
 class TstFlow final : public QObject {
     Q_OBJECT
@@ -16,30 +16,30 @@ private Q_SLOTS:
 };
 
 namespace {
-enum class Page { Leeftijd, Heelkunde, Asa, Obees, Anemie, Anesthesie };
+enum class QuestionPage { Leeftijd, Heelkunde, Asa, Obees, Anemie, Anesthesie };
 
-Decision decide(Page page, Code answer, Code asa)
+Decision decide(QuestionPage page, Code answer, Code asa)
 {
     switch (page) {
-    case Page::Leeftijd:
+    case QuestionPage::Leeftijd:
         return nextFromLeeftijd(answer);
-    case Page::Heelkunde:
+    case QuestionPage::Heelkunde:
         return nextFromHeelkunde(answer);
-    case Page::Asa:
+    case QuestionPage::Asa:
         return nextFromAsa(answer);
-    case Page::Obees:
+    case QuestionPage::Obees:
         return nextFromObees(answer, asa);
-    case Page::Anemie:
+    case QuestionPage::Anemie:
         return nextFromAnemie(answer);
-    case Page::Anesthesie:
+    case QuestionPage::Anesthesie:
         return nextFromAnesthesie(answer);
     }
-    return Pagina::Leeftijd;
+    return Page::Leeftijd;
 }
 
 QString describe(const Decision &decision)
 {
-    if (const auto *target = std::get_if<Pagina>(&decision))
+    if (const auto *target = std::get_if<Page>(&decision))
         return QStringLiteral("page %1").arg(static_cast<int>(*target));
     if (const auto *asked = std::get_if<Prompt>(&decision))
         return QStringLiteral("prompt ") + QString::fromStdString(asked->text);
@@ -48,7 +48,7 @@ QString describe(const Decision &decision)
         .arg(QString::fromStdString(refused.caption), QString::fromStdString(refused.prompt()));
 }
 
-QString page(Pagina p)
+QString page(Page p)
 {
     return describe(p);
 }
@@ -70,37 +70,40 @@ void TstFlow::next_data()
     QTest::addColumn<int>("asa");
     QTest::addColumn<QString>("expected");
 
-    const auto row = [](const char *name, Page p, int answer, int asa, const QString &expected) {
+    const auto row = [](const char *name, QuestionPage p, int answer, int asa,
+                        const QString &expected) {
         QTest::newRow(name) << static_cast<int>(p) << answer << asa << expected;
     };
-    row("age unanswered", Page::Leeftijd, 0, 0, prompt("Sélectionnez un âge"));
-    row("age under 16", Page::Leeftijd, 1, 0,
+    row("age unanswered", QuestionPage::Leeftijd, 0, 0, prompt("Sélectionnez un âge"));
+    row("age under 16", QuestionPage::Leeftijd, 1, 0,
         refusal("âge < 16", "Ce programme n'est pas utilisable pour cette tranche d'âge."));
-    row("age 16-50", Page::Leeftijd, 2, 0, page(Pagina::Heelkunde));
-    row("age over 70", Page::Leeftijd, 5, 0, page(Pagina::Heelkunde));
-    row("surgery unanswered", Page::Heelkunde, 0, 0, prompt("Sélectionnez une chirurgie"));
-    row("cardiothoracic", Page::Heelkunde, 1, 0,
+    row("age 16-50", QuestionPage::Leeftijd, 2, 0, page(Page::Heelkunde));
+    row("age over 70", QuestionPage::Leeftijd, 5, 0, page(Page::Heelkunde));
+    row("surgery unanswered", QuestionPage::Heelkunde, 0, 0, prompt("Sélectionnez une chirurgie"));
+    row("cardiothoracic", QuestionPage::Heelkunde, 1, 0,
         refusal("chirurgie cardiothoracique",
                 "Ce programme n'est pas utilisable pour cette chirurgie."));
-    row("minor surgery", Page::Heelkunde, 2, 0, page(Pagina::Asa));
-    row("urogenital surgery", Page::Heelkunde, 5, 0, page(Pagina::Asa));
-    row("ASA unanswered", Page::Asa, 0, 0, prompt("Sélectionnez une classification ASA"));
-    row("ASA 1", Page::Asa, 1, 0, page(Pagina::Obees));
-    row("ASA 3", Page::Asa, 3, 0, page(Pagina::Obees));
-    row("ASA 4", Page::Asa, 4, 0,
+    row("minor surgery", QuestionPage::Heelkunde, 2, 0, page(Page::Asa));
+    row("urogenital surgery", QuestionPage::Heelkunde, 5, 0, page(Page::Asa));
+    row("ASA unanswered", QuestionPage::Asa, 0, 0, prompt("Sélectionnez une classification ASA"));
+    row("ASA 1", QuestionPage::Asa, 1, 0, page(Page::Obees));
+    row("ASA 3", QuestionPage::Asa, 3, 0, page(Page::Obees));
+    row("ASA 4", QuestionPage::Asa, 4, 0,
         refusal("ASA 4", "Ce programme n'est pas utilisable pour cette classification ASA."));
-    row("obesity unanswered", Page::Obees, 0, 1, prompt("Sélectionnez si le patient est obèse"));
-    row("obese, ASA 1", Page::Obees, 1, 1, page(Pagina::Anemie));
-    row("not obese, ASA 1", Page::Obees, 2, 1, page(Pagina::Anemie));
-    row("not obese, ASA 2", Page::Obees, 2, 2, page(Pagina::Comorbiditeit));
-    row("obese, ASA 3", Page::Obees, 1, 3, page(Pagina::Comorbiditeit));
-    row("anaemia unanswered", Page::Anemie, 0, 0,
+    row("obesity unanswered", QuestionPage::Obees, 0, 1,
+        prompt("Sélectionnez si le patient est obèse"));
+    row("obese, ASA 1", QuestionPage::Obees, 1, 1, page(Page::Anemie));
+    row("not obese, ASA 1", QuestionPage::Obees, 2, 1, page(Page::Anemie));
+    row("not obese, ASA 2", QuestionPage::Obees, 2, 2, page(Page::Comorbiditeit));
+    row("obese, ASA 3", QuestionPage::Obees, 1, 3, page(Page::Comorbiditeit));
+    row("anaemia unanswered", QuestionPage::Anemie, 0, 0,
         prompt("Sélectionnez si le patient a un antécédent d'anémie ou une perte de sang récente"));
-    row("anaemia yes", Page::Anemie, 1, 0, page(Pagina::Onderzoeken));
-    row("anaemia no", Page::Anemie, 2, 0, page(Pagina::Onderzoeken));
-    row("anaesthesia unanswered", Page::Anesthesie, 0, 0, prompt("Sélectionnez une anesthésie"));
-    row("general anaesthesia", Page::Anesthesie, 1, 0, page(Pagina::Onderzoeken));
-    row("anaesthesia not known", Page::Anesthesie, 3, 0, page(Pagina::Onderzoeken));
+    row("anaemia yes", QuestionPage::Anemie, 1, 0, page(Page::Onderzoeken));
+    row("anaemia no", QuestionPage::Anemie, 2, 0, page(Page::Onderzoeken));
+    row("anaesthesia unanswered", QuestionPage::Anesthesie, 0, 0,
+        prompt("Sélectionnez une anesthésie"));
+    row("general anaesthesia", QuestionPage::Anesthesie, 1, 0, page(Page::Onderzoeken));
+    row("anaesthesia not known", QuestionPage::Anesthesie, 3, 0, page(Page::Onderzoeken));
 }
 
 void TstFlow::next()
@@ -109,7 +112,7 @@ void TstFlow::next()
     QFETCH(int, answer);
     QFETCH(int, asa);
     QFETCH(QString, expected);
-    QCOMPARE(describe(decide(static_cast<Page>(page), static_cast<Code>(answer),
+    QCOMPARE(describe(decide(static_cast<QuestionPage>(page), static_cast<Code>(answer),
                              static_cast<Code>(asa))),
              expected);
 }

@@ -15,7 +15,7 @@ namespace {
 struct Patient {
     bool asa1 = false;
     Asa23Answers answers; // on the ASA 1 path only its age, surgery and obesity count
-    AnemieAntwoord anemie;
+    AnemieAnswer anemie;
 };
 
 Recommendation recommend(const Patient &p)
@@ -58,7 +58,7 @@ bool holds(Patient p, const Answer &answer)
 // together with its sub-options, a sub-option not chosen.
 void takeBack(Patient &p, const Answer &answer)
 {
-    using C = ComorbiditeitAntwoorden;
+    using C = ComorbiditeitAnswers;
     if (const auto *const coded = std::get_if<CodedAnswer>(&answer)) {
         codeField(p, coded->group) = 0;
     } else if (const auto *const flag = std::get_if<ComorbidityFlag>(&answer)) {
@@ -206,7 +206,7 @@ void TstReasons::reasons_data()
         << asa1Patient(leeftijd16_50, mineure, non, non);
     QTest::newRow("ASA 1: 51-60, obese, anaemia, urogenital")
         << asa1Patient(leeftijd51_60, urogenitale, oui, oui);
-    QTest::newRow("ASA 1: over 70, major") << asa1Patient(leeftijdBoven70, majeure, non, non);
+    QTest::newRow("ASA 1: over 70, major") << asa1Patient(leeftijdOver70, majeure, non, non);
     QTest::newRow("ASA 1: 61-70, intermediate")
         << asa1Patient(leeftijd61_70, intermediaire, non, non);
     QTest::newRow("ASA 1: major and anaemia") << asa1Patient(leeftijd16_50, majeure, non, oui);

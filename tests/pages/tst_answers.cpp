@@ -63,7 +63,7 @@ QStringList captionsOf(const QString &page)
     return captions;
 }
 
-using C = ComorbiditeitAntwoorden;
+using C = ComorbiditeitAnswers;
 const QList<QPair<QString, bool C::*>> comorbidityFields{
     {QStringLiteral("hypertensie"), &C::hypertensie},
     {QStringLiteral("hartlijden"), &C::hartlijden},
@@ -81,7 +81,7 @@ const QList<QPair<QString, bool C::*>> comorbidityFields{
     {QStringLiteral("leverziekte"), &C::leverziekte},
 };
 
-using G = GeneesmiddelenAntwoorden;
+using G = GeneesmiddelenAnswers;
 const QList<QPair<QString, bool G::*>> medicationFields{
     {QStringLiteral("diuretica"), &G::diuretica},
     {QStringLiteral("laxativa"), &G::laxativa},

@@ -95,14 +95,14 @@ bool anythingChosen(Registry &pages)
     return false;
 }
 
-bool anyFlagSet(const ComorbiditeitAntwoorden &c)
+bool anyFlagSet(const ComorbiditeitAnswers &c)
 {
     return c.hypertensie || c.hartlijden || c.revascularisatie || c.hartfalen || c.tia_cva
         || c.diabetes || c.insulinedependent || c.nierlijden || c.creat_2 || c.longlijden || c.matig
         || c.ernstig || c.anemie || c.leverziekte;
 }
 
-bool anyFlagSet(const GeneesmiddelenAntwoorden &g)
+bool anyFlagSet(const GeneesmiddelenAnswers &g)
 {
     return g.diuretica || g.laxativa || g.anticoagulantia || g.digitalis || g.corticoiden
         || g.anti_aritmica || g.antidepressiva || g.neuroleptica || g.anthracyclines;
@@ -571,7 +571,7 @@ void TstQuestionnaire::comorbidityCoupling()
                                           : QString::number(group->checkedId()));
     QCOMPARE(chosen.join(u','), options);
 
-    const ComorbiditeitAntwoorden &c = page;
+    const ComorbiditeitAnswers &c = page;
     QString actual;
     for (bool flag : {c.hypertensie, c.hartlijden, c.revascularisatie, c.hartfalen, c.tia_cva,
                       c.diabetes, c.insulinedependent, c.nierlijden, c.creat_2, c.longlijden,
@@ -585,7 +585,7 @@ void TstQuestionnaire::comorbidityCoupling()
     previous(pages().geneesmiddelen());
     expectActive(page);
     QCOMPARE(chosen.join(u','), options);
-    QVERIFY(std::memcmp(&c, &static_cast<const ComorbiditeitAntwoorden &>(page), sizeof c) == 0);
+    QVERIFY(std::memcmp(&c, &static_cast<const ComorbiditeitAnswers &>(page), sizeof c) == 0);
 }
 
 void TstQuestionnaire::medicationBoxes()
@@ -599,9 +599,9 @@ void TstQuestionnaire::medicationBoxes()
     QVERIFY(!page.digitalis);
     QVERIFY(page.anthracyclines);
     QVERIFY(page.ChkB_Blokkers->isChecked());
-    GeneesmiddelenAntwoorden onlyAnthracyclines;
+    GeneesmiddelenAnswers onlyAnthracyclines;
     onlyAnthracyclines.anthracyclines = true;
-    QVERIFY(std::memcmp(&onlyAnthracyclines, &static_cast<GeneesmiddelenAntwoorden &>(page),
+    QVERIFY(std::memcmp(&onlyAnthracyclines, &static_cast<GeneesmiddelenAnswers &>(page),
                         sizeof onlyAnthracyclines)
             == 0);
 }
@@ -854,7 +854,7 @@ enum class Way { Mouse, Keyboard, AccessibleToggle, AccessiblePress };
 // One answer as the user gives it: the caption of the option to choose, or of the box to
 // tick or untick, on the page of the walk where it stands.
 struct Answer {
-    Pagina page;
+    Page page;
     const char *caption;
 };
 
@@ -909,8 +909,8 @@ void operate(Way way, QAbstractButton *button)
 // Every answer field of the question pages, in one line to compare.
 QString recorded(Registry &pages)
 {
-    const ComorbiditeitAntwoorden &c = pages.comorbiditeit();
-    const GeneesmiddelenAntwoorden &g = pages.geneesmiddelen();
+    const ComorbiditeitAnswers &c = pages.comorbiditeit();
+    const GeneesmiddelenAnswers &g = pages.geneesmiddelen();
     QString flags;
     for (bool flag : {c.hypertensie, c.hartlijden, c.revascularisatie, c.hartfalen, c.tia_cva,
                       c.diabetes, c.insulinedependent, c.nierlijden, c.creat_2, c.longlijden,
@@ -944,7 +944,7 @@ void TstQuestionnaire::everyWayOfAnswering_data()
     QTest::addColumn<QString>("codes"); // leeftijd heelkunde asa obees anemie anesthesie flags
     QTest::addColumn<QString>("result");
 
-    using P = Pagina;
+    using P = Page;
     const QList<Answer> asa1 = {
         {P::Leeftijd, "16 - 50"},  {P::Leeftijd, "> 70"}, {P::Heelkunde, "mineure"},
         {P::Heelkunde, "majeure"}, {P::Asa, "ASA 2"},     {P::Asa, "ASA 1"},

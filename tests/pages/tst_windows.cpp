@@ -524,9 +524,9 @@ QWidget *TstWindows::open(const QString &name)
         click(pages.obees().CmdCalc);
     } else {
         PageFrame *page = nullptr;
-        for (const Pagina which : {Pagina::Leeftijd, Pagina::Heelkunde, Pagina::Asa, Pagina::Obees,
-                                   Pagina::Anemie, Pagina::Comorbiditeit, Pagina::Geneesmiddelen,
-                                   Pagina::Anesthesie, Pagina::Onderzoeken}) {
+        for (const Page which :
+             {Page::Leeftijd, Page::Heelkunde, Page::Asa, Page::Obees, Page::Anemie,
+              Page::Comorbiditeit, Page::Geneesmiddelen, Page::Anesthesie, Page::Onderzoeken}) {
             PageFrame &candidate = pages.page(which);
             if (QString::fromLatin1(candidate.metaObject()->className()) == name)
                 page = &candidate;
