@@ -10,22 +10,18 @@
 #include "pages/frmobees.h"
 #include "pages/frmonderzoeken.h"
 #include "pages/registry.h"
+#include "tests/support/pagedriver.h"
 #include "windows/frmasainfo.h"
 #include "windows/frmasauitgebreid.h"
 #include "windows/frmcalc.h"
 #include "windows/frmheelkundeinfo.h"
 #include "windows/frmheelkundeuitgebreid.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPaintEvent>
-#include <QStyleHints>
 #include <QTest>
 
 namespace {
@@ -41,16 +37,6 @@ bool becomesActive(QWidget &page)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return true;
-}
-
-void click(QAbstractButton *button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-}
-
-void choose(QButtonGroup *group, int index)
-{
-    click(group->button(index));
 }
 
 // Watches for the first paint of a page other than `from`.
@@ -82,16 +68,16 @@ private:
 
 // Next on `page`; with the timing asked for, waits until the next page has painted (its
 // frame goes to the screen in the same pass of the event loop).
-void next(PageFrame &page, const WalkExtras &extras)
+void nextTimed(PageFrame &page, const WalkExtras &extras)
 {
     if (!extras.pageChangeMs) {
-        QTest::mouseClick(page.CmdVolgende, Qt::LeftButton);
+        next(page);
         return;
     }
     const PaintWatch watch(page);
     QElapsedTimer clock;
     clock.start();
-    QTest::mouseClick(page.CmdVolgende, Qt::LeftButton);
+    next(page);
     const QDeadlineTimer deadline(5000);
     while (!watch.painted && !deadline.hasExpired())
         QApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -124,24 +110,24 @@ bool backTo(PageFrame &page)
 // The "?" button of `page`, then the popup's button to its detailed window, then back.
 template <typename Info, typename Detailed> bool lookUp(PageFrame &page, QPushButton *cmdInfo)
 {
-    click(cmdInfo);
+    clickButton(cmdInfo);
     Info *const info = activeWindowOf<Info>();
     if (!info)
         return false;
-    click(info->CmdUitgebreid);
+    clickButton(info->CmdUitgebreid);
     return activeWindowOf<Detailed>() && backTo(page);
 }
 
 // The calculator of page 4 with a weight and a height, its result, then closed.
 bool computeBmi(FrmObees &page)
 {
-    click(page.CmdCalc);
+    clickButton(page.CmdCalc);
     FrmCalc *const calculator = activeWindowOf<FrmCalc>();
     if (!calculator)
         return false;
     QTest::keyClicks(calculator->TxtGewicht, QStringLiteral("70"));
     QTest::keyClicks(calculator->TxtLengte, QStringLiteral("1.75"));
-    click(calculator->CmdBereken);
+    clickButton(calculator->CmdBereken);
     const bool computed = !calculator->TxtBMI->text().isEmpty();
     calculator->close();
     return backTo(page) && computed;
@@ -156,7 +142,7 @@ bool walkToObees(Registry &pages, int asaIndex, const WalkExtras &extras)
     if (!becomesActive(leeftijd))
         return false;
     choose(leeftijd.OptLeeftijd, 3);
-    next(leeftijd, extras);
+    nextTimed(leeftijd, extras);
     FrmHeelkunde &heelkunde = pages.heelkunde();
     if (!becomesActive(heelkunde))
         return false;
@@ -164,14 +150,14 @@ bool walkToObees(Registry &pages, int asaIndex, const WalkExtras &extras)
         && !lookUp<FrmHeelkundeInfo, FrmHeelkundeUitgebreid>(heelkunde, heelkunde.CmdInfo))
         return false;
     choose(heelkunde.OptHeelkunde, 3);
-    next(heelkunde, extras);
+    nextTimed(heelkunde, extras);
     FrmAsa &asa = pages.asa();
     if (!becomesActive(asa))
         return false;
     if (extras.popups && !lookUp<FrmAsaInfo, FrmAsaUitgebreid>(asa, asa.CmdInfo))
         return false;
     choose(asa.OptAsa, asaIndex);
-    next(asa, extras);
+    nextTimed(asa, extras);
     FrmObees &obees = pages.obees();
     if (!becomesActive(obees))
         return false;
@@ -192,12 +178,12 @@ bool walkAsa1(Registry &pages, const WalkExtras &extras)
 {
     if (!walkToObees(pages, 0, extras))
         return false;
-    next(pages.obees(), extras);
+    nextTimed(pages.obees(), extras);
     FrmAnemie &anemie = pages.anemie();
     if (!becomesActive(anemie))
         return false;
     choose(anemie.OptAnemie, 1);
-    next(anemie, extras);
+    nextTimed(anemie, extras);
     return resultShown(pages);
 }
 
@@ -205,28 +191,28 @@ bool walkAsa23(Registry &pages, const WalkExtras &extras)
 {
     if (!walkToObees(pages, 2, extras))
         return false;
-    next(pages.obees(), extras);
+    nextTimed(pages.obees(), extras);
     FrmComorbiditeit &comorbiditeit = pages.comorbiditeit();
     if (!becomesActive(comorbiditeit))
         return false;
-    click(comorbiditeit.ChkHartlijden);
-    click(comorbiditeit.ChkHartfalen);
+    tick(comorbiditeit.ChkHartlijden);
+    tick(comorbiditeit.ChkHartfalen);
     choose(comorbiditeit.OptInsuline, 1);
     choose(comorbiditeit.OptNierlijden, 1);
     choose(comorbiditeit.OptLonglijden, 1);
-    next(comorbiditeit, extras);
+    nextTimed(comorbiditeit, extras);
     FrmGeneesmiddelen &geneesmiddelen = pages.geneesmiddelen();
     if (!becomesActive(geneesmiddelen))
         return false;
-    click(geneesmiddelen.ChkDiuretica);
-    click(geneesmiddelen.ChkDigitalis);
-    click(geneesmiddelen.ChkCorticoiden);
-    next(geneesmiddelen, extras);
+    tick(geneesmiddelen.ChkDiuretica);
+    tick(geneesmiddelen.ChkDigitalis);
+    tick(geneesmiddelen.ChkCorticoiden);
+    nextTimed(geneesmiddelen, extras);
     FrmAnesthesie &anesthesie = pages.anesthesie();
     if (!becomesActive(anesthesie))
         return false;
     choose(anesthesie.OptAnesthesie, 0);
-    next(anesthesie, extras);
+    nextTimed(anesthesie, extras);
     return resultShown(pages);
 }
 
@@ -234,7 +220,7 @@ bool startAgain(Registry &pages)
 {
     // "DEBUT" ignores a press within a double click of the result's showing; a person reads
     // the result first, the scripted user presses at once.
-    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+    setDoubleClickInterval(0);
     QTest::mouseClick(pages.onderzoeken().CmdStart, Qt::LeftButton);
     return becomesActive(pages.leeftijd()) && pages.leeftijd().leeftijd == 0;
 }

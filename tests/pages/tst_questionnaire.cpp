@@ -874,7 +874,7 @@ void operate(Way way, QAbstractButton *button)
     const bool wanted = isOption || !button->isChecked();
     switch (way) {
     case Way::Mouse:
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+        clickButton(button);
         break;
     case Way::Keyboard: {
         // In a group that has a choice the arrow keys move it, one button at a time;

@@ -2,6 +2,8 @@
 // Finding and clicking the controls of a window by the caption that the user reads, so that
 // a test exercises the button a clinician would click, not whatever sits at an index.
 
+#include "support/pagedriver.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QStringList>
@@ -39,7 +41,7 @@ inline QAbstractButton *buttonCaptioned(const QWidget &window, const QString &ca
                      __LINE__);
         return false;
     }
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    clickButton(button);
     return true;
 }
 

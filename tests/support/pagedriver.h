@@ -1,5 +1,8 @@
 #pragma once
-// Driving the real pages as a user does, with the mouse: the clicks the GUI tests share.
+// Driving the real pages as a user does, with the mouse: the clicks that the GUI tests, the
+// benchmarks' scripted user and the run-time checks share. Nothing here records a test
+// failure, so the benchmarks can use it too; a control that is not there is a fault of the
+// caller's script and ends the program.
 
 #include "kit/pageframe.h"
 
@@ -19,19 +22,27 @@ inline void setDoubleClickInterval(int milliseconds = 0)
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(milliseconds);
 }
 
+// Clicks `button` near its left edge, where an option button has its circle and a check box
+// its square; within a push button that is still on the button.
+inline void clickButton(QAbstractButton *button)
+{
+    if (!button)
+        qFatal("clickButton: no such button");
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
+
 // Clicks the button `index` of an option group, on its circle.
 inline void choose(QButtonGroup *group, int index)
 {
-    QAbstractButton *const option = group->button(index);
-    QVERIFY(option);
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+    if (!group->button(index))
+        qFatal("choose: no option %d in %s", index, qPrintable(group->objectName()));
+    clickButton(group->button(index));
 }
 
 // Clicks a check box, on its square.
 inline void tick(QCheckBox *box)
 {
-    QVERIFY(box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    clickButton(box);
 }
 
 inline void next(PageFrame &page)

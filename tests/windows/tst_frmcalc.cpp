@@ -7,6 +7,7 @@
 #include "pages/frmasa.h"
 #include "pages/frmobees.h"
 #include "pages/registry.h"
+#include "support/pagedriver.h"
 #include "support/recordingplatform.h"
 #include "support/registryfixture.h"
 #include "windows/frmcalc.h"
@@ -436,8 +437,7 @@ void TstFrmCalc::independentOfQuestionFlow()
 {
     FrmObees &obees = m_registry->obees();
     obees.showPage();
-    QTest::mouseClick(obees.OptObees->button(1), Qt::LeftButton, {},
-                      QPoint(8, obees.OptObees->button(1)->height() / 2));
+    choose(obees.OptObees, 1);
     QCOMPARE(obees.obees, Code(1));
 
     FrmCalc &calc = openCalculator();
