@@ -100,7 +100,7 @@ FrmComorbiditeit::FrmComorbiditeit(PageSet &pages)
         tabOrder.push_back(box);
     }
     buildSubOptions();
-    for (QButtonGroup *group : {OptInsuline, OptNierlijden, OptLonglijden}) {
+    for (QButtonGroup *group : subOptionGroups()) {
         const auto buttons = group->buttons();
         tabOrder.insert(tabOrder.end(), buttons.begin(), buttons.end());
     }
@@ -119,6 +119,19 @@ FrmComorbiditeit::FrmComorbiditeit(PageSet &pages)
     coupleSubOptions(ChkDiabetes, &C::diabetes, OptInsuline, {&C::insulinedependent});
     coupleSubOptions(ChkNierlijden, &C::nierlijden, OptNierlijden, {&C::creat_2});
     coupleSubOptions(ChkLonglijden, &C::longlijden, OptLonglijden, {&C::matig, &C::ernstig});
+}
+
+QList<QCheckBox *> FrmComorbiditeit::checkBoxes() const
+{
+    QList<QCheckBox *> boxes;
+    for (const Comorbidity &comorbidity : comorbidities)
+        boxes.append(this->*comorbidity.box);
+    return boxes;
+}
+
+QList<QButtonGroup *> FrmComorbiditeit::subOptionGroups() const
+{
+    return {OptInsuline, OptNierlijden, OptLonglijden};
 }
 
 void FrmComorbiditeit::buildSubOptions()

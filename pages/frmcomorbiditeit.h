@@ -3,6 +3,8 @@
 #include "core/answers.h"
 #include "kit/pageframe.h"
 
+#include <QList>
+
 class QButtonGroup;
 class QCheckBox;
 
@@ -29,6 +31,10 @@ public:
     QButtonGroup *OptInsuline = nullptr;
     QButtonGroup *OptNierlijden = nullptr;
     QButtonGroup *OptLonglijden = nullptr;
+
+    // The ten boxes, in the page's table order, and the three groups of sub-options.
+    QList<QCheckBox *> checkBoxes() const;
+    QList<QButtonGroup *> subOptionGroups() const;
 
 private:
     Decision decideNext() override { return Page::Geneesmiddelen; }

@@ -80,3 +80,11 @@ FrmGeneesmiddelen::FrmGeneesmiddelen(PageSet &pages)
     }
     chainTabOrder(tabOrder);
 }
+
+QList<QCheckBox *> FrmGeneesmiddelen::checkBoxes() const
+{
+    QList<QCheckBox *> boxes;
+    for (const Medication &medication : medications)
+        boxes.append(this->*medication.box);
+    return boxes;
+}

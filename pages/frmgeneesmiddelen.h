@@ -3,6 +3,8 @@
 #include "core/answers.h"
 #include "kit/pageframe.h"
 
+#include <QList>
+
 class QCheckBox;
 
 // Page 6 on the ASA 2 and 3 path: the medications, any number of them.
@@ -21,6 +23,9 @@ public:
     QCheckBox *ChkNeuroleptica = nullptr;
     QCheckBox *ChkAnthracyclines = nullptr;
     QCheckBox *ChkB_Blokkers = nullptr; // drawn and tickable, recorded nowhere
+
+    // The ten boxes, in the page's table order.
+    QList<QCheckBox *> checkBoxes() const;
 
 private:
     Decision decideNext() override { return Page::Anesthesie; }

@@ -26,7 +26,6 @@
 #include <QShowEvent>
 #include <QStyleHints>
 
-#include <initializer_list>
 #include <utility>
 
 FrmOnderzoeken::FrmOnderzoeken(PageSet &pages)
@@ -132,45 +131,37 @@ void FrmOnderzoeken::cmdStartClicked()
     goTo(Page::Leeftijd);
 }
 
-// Every question page back to its start state, controls before fields. A box unticked
-// here runs its own handling at once; the groups and fields are cleared again after, so
-// the end state does not depend on it.
+// Every question page back to its start state, controls before fields, each page from
+// its own controls. A box unticked here runs its own handling at once; the groups and
+// fields are cleared again after, so the end state does not depend on it.
 void FrmOnderzoeken::WisAntwoorden()
 {
     Registry &pages = registry();
-    const auto wis = [](QButtonGroup *group, Code &field) {
+    const auto clear = [](QButtonGroup *group, Code &field) {
         deselectAll(*group);
         field = 0;
     };
-    const auto untick = [](std::initializer_list<QCheckBox *> boxes) {
+    const auto untick = [](const QList<QCheckBox *> &boxes) {
         for (QCheckBox *box : boxes)
             box->setChecked(false);
     };
-    wis(pages.leeftijd().OptLeeftijd, pages.leeftijd().leeftijd);
-    wis(pages.heelkunde().OptHeelkunde, pages.heelkunde().heelkunde);
-    wis(pages.asa().OptAsa, pages.asa().asa);
-    wis(pages.obees().OptObees, pages.obees().obees);
-    wis(pages.anemie().OptAnemie, pages.anemie().anemie);
+    clear(pages.leeftijd().OptLeeftijd, pages.leeftijd().leeftijd);
+    clear(pages.heelkunde().OptHeelkunde, pages.heelkunde().heelkunde);
+    clear(pages.asa().OptAsa, pages.asa().asa);
+    clear(pages.obees().OptObees, pages.obees().obees);
+    clear(pages.anemie().OptAnemie, pages.anemie().anemie);
 
     FrmComorbiditeit &comorbiditeit = pages.comorbiditeit();
-    untick({comorbiditeit.ChkAnemie, comorbiditeit.ChkDiabetes, comorbiditeit.ChkHartfalen,
-            comorbiditeit.ChkHartlijden, comorbiditeit.ChkHypertensie, comorbiditeit.ChkLeverziekte,
-            comorbiditeit.ChkLonglijden, comorbiditeit.ChkNierlijden,
-            comorbiditeit.ChkRevascularisatie, comorbiditeit.ChkTia_cva});
-    for (QButtonGroup *group :
-         {comorbiditeit.OptInsuline, comorbiditeit.OptLonglijden, comorbiditeit.OptNierlijden})
+    untick(comorbiditeit.checkBoxes());
+    for (QButtonGroup *group : comorbiditeit.subOptionGroups())
         deselectAll(*group);
     static_cast<ComorbiditeitAnswers &>(comorbiditeit) = ComorbiditeitAnswers{};
 
     FrmGeneesmiddelen &geneesmiddelen = pages.geneesmiddelen();
-    untick({geneesmiddelen.ChkAnthracyclines, geneesmiddelen.ChkAnti_aritmica,
-            geneesmiddelen.ChkAnticoagulantia, geneesmiddelen.ChkAntidepressiva,
-            geneesmiddelen.ChkCorticoiden, geneesmiddelen.ChkDigitalis, geneesmiddelen.ChkDiuretica,
-            geneesmiddelen.ChkLaxativa, geneesmiddelen.ChkNeuroleptica,
-            geneesmiddelen.ChkB_Blokkers});
+    untick(geneesmiddelen.checkBoxes());
     static_cast<GeneesmiddelenAnswers &>(geneesmiddelen) = GeneesmiddelenAnswers{};
 
-    wis(pages.anesthesie().OptAnesthesie, pages.anesthesie().anesthesie);
+    clear(pages.anesthesie().OptAnesthesie, pages.anesthesie().anesthesie);
 }
 
 void FrmOnderzoeken::cmdPrintClicked()
