@@ -111,10 +111,11 @@ build_release() {
     local first=
     [ -f "$build/CMakeCache.txt" ] || first=" (the first build takes a few minutes)"
     printf 'Build: %s, RelWithDebInfo%s; log in %s ... ' "$(shown "$build")" "$first" "$(shown "$log")"
-    {
-        if [ -n "$first" ]; then (cd "$here" && cmake --preset release); fi
-        cmake --build "$build" --parallel "$jobs"
-    } >"$log" 2>&1 || {
+    (
+        cd "$here"
+        if [ -n "$first" ]; then cmake --preset release; fi
+        cmake --build --preset release --parallel "$jobs"
+    ) >"$log" 2>&1 || {
         echo "failed"
         grep -E -m 20 'error|Error|FAILED' "$log" >&2 || tail -n 20 "$log" >&2
         die "the build" "$log" "fix the first error above, then run the command again"
@@ -124,10 +125,9 @@ build_release() {
 
 run_suite() {
     echo "Test suite (ctest, offscreen):"
-    cd "$build"
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs" || die \
+    (cd "$here" && ctest --preset release --parallel "$jobs") || die \
         "the test suite: the tests named above" "$build/Testing/Temporary/LastTest.log" \
-        "read the failing test's output above; run it alone with: ctest --test-dir build -R NAME --output-on-failure"
+        "read the failing test's output above; run it alone with: ctest --preset release -R NAME"
 }
 
 case "$mode" in
