@@ -334,8 +334,12 @@ check_clang_tidy() {
     local root_re tidy_stamps=$stamps/clang-tidy-units units=$scratch/units
     root_re=$(printf '%s' "$here" | sed 's/[][\.*^$()+?{}|]/\\&/g')
     mkdir -p "$tidy_stamps" "$scratch/tidy"
+    # Every header of the project's own, in whatever folder and wherever the checkout is;
+    # not Qt's, and not the generated files that the units include (moc's, in the build).
+    local header_re="^$root_re/.*\.h\$"
     local common
-    common=$( { clang-tidy --version; cat "$here/.clang-tidy"; } | sha256sum | cut -d' ' -f1)
+    common=$( { clang-tidy --version; cat "$here/.clang-tidy"; printf '%s\n' "$header_re"; } \
+        | sha256sum | cut -d' ' -f1)
     # Every object's dependencies as the last build saw them (the source first), each file
     # hashed once.
     local recheck=$full
@@ -389,9 +393,9 @@ check_clang_tidy() {
         fi
     done <"$units"
     # One clang-tidy a unit, in parallel; a clean one leaves its stamp.
-    xargs -0 -r -P "$jobs" -n 1 bash -c '
+    TIDY_HEADERS=$header_re xargs -0 -r -P "$jobs" -n 1 bash -c '
         { read -r file; read -r stamp_file; read -r key; } <"$1"
-        if clang-tidy -p "$0" --quiet "$file" >"$1.log" 2>&1; then
+        if clang-tidy -p "$0" --quiet --header-filter="$TIDY_HEADERS" "$file" >"$1.log" 2>&1; then
             printf "%s\n" "$key" >"$stamp_file"
         else
             printf "%s\n" "$file" >"$1.failed"
