@@ -4,7 +4,12 @@
 
 #include <QImage>
 
+#include <array>
+#include <cstddef>
+
 namespace {
+
+constexpr std::size_t pictureCount = static_cast<std::size_t>(Picture::AppIcon) + 1;
 
 const baked::Pixels *pixelsOf(Picture picture)
 {
@@ -38,10 +43,16 @@ QPixmap pixmapOf(const baked::Pixels &pixels)
 
 QIcon pictureIcon(Picture picture)
 {
-    QIcon icon;
-    const baked::Pixels *const pixels = pixelsOf(picture);
-    for (int i = 0; i < 2; ++i)
-        icon.addPixmap(pixmapOf(pixels[i]));
+    // One icon a picture for the whole run, which every button of it shares (QIcon is
+    // implicitly shared): the nine pages' arrows then hold one copy of their pixels, not one
+    // each.
+    static std::array<QIcon, pictureCount> icons;
+    QIcon &icon = icons.at(static_cast<std::size_t>(picture));
+    if (icon.isNull()) {
+        const baked::Pixels *const pixels = pixelsOf(picture);
+        for (int i = 0; i < 2; ++i)
+            icon.addPixmap(pixmapOf(pixels[i]));
+    }
     return icon;
 }
 
