@@ -8,6 +8,7 @@
 #   start-up    the start-up measure (informative: timings vary from machine to machine);
 #   format      every C++ file as .clang-format lays it out;
 #   clang-tidy  with the checked-in .clang-tidy;
+#   warnings    the whole tree with the dev preset: every warning an error (build-dev/);
 #   sanitizers  the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer
 #               (CMakePresets.json, preset "asan", built in build-asan/).
 # Each prints one line with its verdict; its own output goes to BUILD_DIR/logs/checks/NAME.log.
@@ -417,6 +418,19 @@ check_clang_tidy() {
     verdict passed "no finding ($done)"
 }
 
+# The whole tree built with the dev preset: Debug, and the house's warnings as errors. Ninja
+# builds again only what changed, so an unchanged tree costs a second.
+check_warnings() {
+    local dev=$here/build-dev
+    cd "$here"
+    if [ ! -f "$dev/CMakeCache.txt" ] || [ "$here/CMakePresets.json" -nt "$dev/CMakeCache.txt" ]; then
+        cmake --preset dev || fail "configuring the dev build" "read the log"
+    fi
+    cmake --build --preset dev --parallel "$jobs" \
+        || fail "warnings in the dev build (build-dev/)" "mend the first warning in the log"
+    verdict passed "the whole tree builds with -Wall -Wextra -Wshadow -Wold-style-cast -Werror"
+}
+
 check_sanitizers() {
     local asan=$here/build-asan
     cd "$here"
@@ -456,6 +470,7 @@ run_check files check_no_files
 run_check start-up check_startup
 run_check format check_format
 run_check clang-tidy check_clang_tidy
+run_check warnings check_warnings
 run_check sanitizers check_sanitizers
 if [ ${#failures[@]} -gt 0 ]; then
     printf '\nFAILED: %d of the checks:\n' "${#failures[@]}" >&2
