@@ -50,7 +50,7 @@ Recommendation recommendationAsa1(const LeeftijdAnswer &leeftijd, const Heelkund
                                   const ObeesAnswer &obees, const AnemieAnswer &anemie)
 {
     // Every row reads a coded answer; none a flag of the ASA 2 and 3 path.
-    const auto holds = [&](const Answer &answer) {
+    const auto holds = [&](const RuleAnswer &answer) {
         const auto *const coded = std::get_if<CodedAnswer>(&answer);
         if (!coded)
             return false;

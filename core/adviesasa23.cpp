@@ -59,7 +59,7 @@ const CodedAnswer obese{CodedGroup::Obees, codes::oui};
 const CodedAnswer major = surgery(codes::majeure);
 
 // The facts that count towards `risicofactoren`, each once.
-const std::array<Answer, 6> cardiacRiskFactors{
+const std::array<RuleAnswer, 6> cardiacRiskFactors{
     age(codes::leeftijdOver70), &C::hartlijden, &C::hartfalen, &C::tia_cva,
     &C::insulinedependent,      &C::creat_2,
 };
@@ -135,7 +135,7 @@ Code codeOf(CodedGroup group, const Asa23Answers &answers)
 
 Recommendation recommendationAsa23(const Asa23Answers &answers)
 {
-    const auto holds = [&answers](const Answer &answer) {
+    const auto holds = [&answers](const RuleAnswer &answer) {
         if (const auto *const coded = std::get_if<CodedAnswer>(&answer))
             return codeOf(coded->group, answers) == coded->code;
         if (const auto *const flag = std::get_if<ComorbidityFlag>(&answer))

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-std::vector<Answer> Reason::answers() const
+std::vector<RuleAnswer> Reason::answers() const
 {
-    std::vector<Answer> named = rule->reads;
+    std::vector<RuleAnswer> named = rule->reads;
     named.insert(named.end(), riskFactors.begin(), riskFactors.end());
     return named;
 }
@@ -20,9 +20,9 @@ std::string Recommendation::text() const
 }
 
 Recommendation evaluate(std::span<const Rule> rules, std::span<const OutputLine> output,
-                        std::span<const Answer> riskFactors, const Holds &holds)
+                        std::span<const RuleAnswer> riskFactors, const Holds &holds)
 {
-    std::vector<Answer> factors;
+    std::vector<RuleAnswer> factors;
     std::copy_if(riskFactors.begin(), riskFactors.end(), std::back_inserter(factors), holds);
     const auto risicofactoren = static_cast<std::int16_t>(factors.size());
 
@@ -36,7 +36,7 @@ Recommendation evaluate(std::span<const Rule> rules, std::span<const OutputLine>
                 || (risicofactoren >= rule.risk.least && risicofactoren <= rule.risk.most));
         if (!applies)
             continue;
-        fired.push_back({&rule, rule.risk.asked() ? factors : std::vector<Answer>{}});
+        fired.push_back({&rule, rule.risk.asked() ? factors : std::vector<RuleAnswer>{}});
         set |= rule.items;
     }
 

@@ -27,10 +27,10 @@ struct CodedAnswer {
 
 // One answer a rule row reads: a coded question holding a code, or a flag that is set. The
 // pages name it by the caption of its option or box.
-using Answer = std::variant<CodedAnswer, ComorbidityFlag, MedicationFlag>;
+using RuleAnswer = std::variant<CodedAnswer, ComorbidityFlag, MedicationFlag>;
 
 // Whether an answer holds for the patient at hand.
-using Holds = std::function<bool(const Answer &)>;
+using Holds = std::function<bool(const RuleAnswer &)>;
 
 // One bit per line of a rule set's output.
 using Items = unsigned;
@@ -43,10 +43,10 @@ struct RiskFactorCount {
 };
 
 struct Rule {
-    std::vector<Answer> reads;    // every one must hold; a reason names each of them
-    std::optional<Answer> unless; // the row does not apply while this holds
-    RiskFactorCount risk;         // none asked: {0, 6}
-    Items items;                  // the lines the row sets
+    std::vector<RuleAnswer> reads;    // every one must hold; a reason names each of them
+    std::optional<RuleAnswer> unless; // the row does not apply while this holds
+    RiskFactorCount risk;             // none asked: {0, 6}
+    Items items;                      // the lines the row sets
 };
 
 struct OutputLine {
@@ -59,10 +59,10 @@ struct OutputLine {
 // hold.
 struct Reason {
     const Rule *rule = nullptr;
-    std::vector<Answer> riskFactors;
+    std::vector<RuleAnswer> riskFactors;
 
     // Every answer the reason names: the row's own, then the risk factors.
-    std::vector<Answer> answers() const;
+    std::vector<RuleAnswer> answers() const;
 
     friend bool operator==(const Reason &, const Reason &) = default;
 };
@@ -87,4 +87,4 @@ struct Recommendation {
 // or the fallback line when none is set. `riskFactors` are the facts that count towards
 // `risicofactoren`, each once.
 Recommendation evaluate(std::span<const Rule> rules, std::span<const OutputLine> output,
-                        std::span<const Answer> riskFactors, const Holds &holds);
+                        std::span<const RuleAnswer> riskFactors, const Holds &holds);

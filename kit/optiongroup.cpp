@@ -118,3 +118,12 @@ QButtonGroup *codedOptionGroup(QWidget *container, const QString &name,
     });
     return group;
 }
+
+QString captionForCode(std::span<const ControlRow> rows, CodedGroup codedGroup, Code code)
+{
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        if (codeForIndex(codedGroup, int(index)) == code)
+            return QString::fromUtf8(rows[index].caption);
+    }
+    return {};
+}

@@ -38,3 +38,6 @@ QCheckBox *checkBox(QWidget *container, const QString &name, const ControlRow &r
 QButtonGroup *codedOptionGroup(QWidget *container, const QString &name,
                                std::span<const ControlRow> rows, CodedGroup codedGroup,
                                Code &field);
+
+// The caption of the button whose choice records `code`; empty for a code of no button.
+QString captionForCode(std::span<const ControlRow> rows, CodedGroup codedGroup, Code code);

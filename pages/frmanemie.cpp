@@ -10,8 +10,7 @@ static constexpr ControlRow options[] = {
 };
 
 FrmAnemie::FrmAnemie(PageSet &pages)
-    : PageFrame(pages, Page::Anemie, QStringLiteral("Question 5"),
-                QStringLiteral("Y a-t-il un antécédent d'anémie ou une perte de sang récente?"),
+    : PageFrame(pages, Page::Anemie, QStringLiteral("Question 5"), question(),
                 Arrows::NextAndPrevious)
 {
     OptAnemie =
@@ -22,4 +21,9 @@ FrmAnemie::FrmAnemie(PageSet &pages)
 Decision FrmAnemie::decideNext()
 {
     return nextFromAnemie(anemie);
+}
+
+QString FrmAnemie::optionCaption(Code code)
+{
+    return captionForCode(options, CodedGroup::Anemie, code);
 }

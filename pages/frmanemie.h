@@ -11,6 +11,14 @@ class FrmAnemie final : public PageFrame, public AnemieAnswer {
 public:
     explicit FrmAnemie(PageSet &pages);
 
+    // The caption of the option whose choice records `code`.
+    static QString optionCaption(Code code);
+    // The question in bold at the top of the page: "oui" alone says nothing.
+    static QString question()
+    {
+        return QStringLiteral("Y a-t-il un antécédent d'anémie ou une perte de sang récente?");
+    }
+
     QButtonGroup *OptAnemie = nullptr;
 
 private:

@@ -23,3 +23,8 @@ Decision FrmAnesthesie::decideNext()
 {
     return nextFromAnesthesie(anesthesie);
 }
+
+QString FrmAnesthesie::optionCaption(Code code)
+{
+    return captionForCode(options, CodedGroup::Anesthesie, code);
+}

@@ -11,6 +11,9 @@ class FrmAnesthesie final : public PageFrame, public AnesthesieAnswer {
 public:
     explicit FrmAnesthesie(PageSet &pages);
 
+    // The caption of the option whose choice records `code`.
+    static QString optionCaption(Code code);
+
     QButtonGroup *OptAnesthesie = nullptr;
 
 private:

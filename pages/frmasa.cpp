@@ -36,3 +36,8 @@ void FrmAsa::cmdInfoClicked()
 {
     openPopup<FrmAsaInfo>(registry().activation(), *this);
 }
+
+QString FrmAsa::optionCaption(Code code)
+{
+    return captionForCode(options, CodedGroup::Asa, code);
+}

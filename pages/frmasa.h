@@ -11,6 +11,9 @@ class FrmAsa final : public PageFrame, public AsaAnswer {
 public:
     explicit FrmAsa(PageSet &pages);
 
+    // The caption of the option whose choice records `code`.
+    static QString optionCaption(Code code);
+
     QButtonGroup *OptAsa = nullptr;
     QPushButton *CmdInfo = nullptr;
 

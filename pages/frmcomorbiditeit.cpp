@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -208,4 +209,25 @@ bool FrmComorbiditeit::chooseLonglijden(int index)
         return false;
     }
     return true;
+}
+
+QString FrmComorbiditeit::caption(Field field)
+{
+    for (const Comorbidity &comorbidity : comorbidities) {
+        if (comorbidity.field == field)
+            return QString::fromUtf8(comorbidity.row.caption);
+    }
+    // The sub-options that record a flag of their own.
+    using C = ComorbiditeitAnswers;
+    const std::pair<Field, const ControlRow &> subOptions[] = {
+        {&C::insulinedependent, insulineOptions[1]},
+        {&C::creat_2, nierlijdenOptions[1]},
+        {&C::matig, longlijdenOptions[0]},
+        {&C::ernstig, longlijdenOptions[1]},
+    };
+    for (const auto &[subField, row] : subOptions) {
+        if (subField == field)
+            return QString::fromUtf8(row.caption);
+    }
+    return {};
 }

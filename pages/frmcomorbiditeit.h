@@ -15,6 +15,9 @@ class FrmComorbiditeit final : public PageFrame, public ComorbiditeitAnswers {
 public:
     explicit FrmComorbiditeit(PageSet &pages);
 
+    // The caption of the box or sub-option that sets `field`.
+    static QString caption(bool ComorbiditeitAnswers::*field);
+
     QCheckBox *ChkHypertensie = nullptr;
     QCheckBox *ChkHartlijden = nullptr;
     QCheckBox *ChkRevascularisatie = nullptr;

@@ -88,3 +88,12 @@ QList<QCheckBox *> FrmGeneesmiddelen::checkBoxes() const
         boxes.append(this->*medication.box);
     return boxes;
 }
+
+QString FrmGeneesmiddelen::caption(bool GeneesmiddelenAnswers::*field)
+{
+    for (const Medication &medication : medications) {
+        if (field && medication.field == field)
+            return QString::fromUtf8(medication.row.caption);
+    }
+    return {};
+}

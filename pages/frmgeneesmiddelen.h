@@ -13,6 +13,9 @@ class FrmGeneesmiddelen final : public PageFrame, public GeneesmiddelenAnswers {
 public:
     explicit FrmGeneesmiddelen(PageSet &pages);
 
+    // The caption of the box that sets `field`.
+    static QString caption(bool GeneesmiddelenAnswers::*field);
+
     QCheckBox *ChkDiuretica = nullptr;
     QCheckBox *ChkLaxativa = nullptr;
     QCheckBox *ChkAnticoagulantia = nullptr;

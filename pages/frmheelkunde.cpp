@@ -38,3 +38,8 @@ void FrmHeelkunde::cmdInfoClicked()
 {
     openPopup<FrmHeelkundeInfo>(registry().activation(), *this);
 }
+
+QString FrmHeelkunde::optionCaption(Code code)
+{
+    return captionForCode(options, CodedGroup::Heelkunde, code);
+}

@@ -11,6 +11,9 @@ class FrmHeelkunde final : public PageFrame, public HeelkundeAnswer {
 public:
     explicit FrmHeelkunde(PageSet &pages);
 
+    // The caption of the option whose choice records `code`.
+    static QString optionCaption(Code code);
+
     QButtonGroup *OptHeelkunde = nullptr;
     QPushButton *CmdInfo = nullptr;
 

@@ -22,3 +22,8 @@ Decision FrmLeeftijd::decideNext()
 {
     return nextFromLeeftijd(leeftijd);
 }
+
+QString FrmLeeftijd::optionCaption(Code code)
+{
+    return captionForCode(options, CodedGroup::Leeftijd, code);
+}

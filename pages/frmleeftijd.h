@@ -11,6 +11,9 @@ class FrmLeeftijd final : public PageFrame, public LeeftijdAnswer {
 public:
     explicit FrmLeeftijd(PageSet &pages);
 
+    // The caption of the option whose choice records `code`.
+    static QString optionCaption(Code code);
+
     QButtonGroup *OptLeeftijd = nullptr;
 
 private:

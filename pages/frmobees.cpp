@@ -15,8 +15,8 @@ static constexpr ControlRow options[] = {
 };
 
 FrmObees::FrmObees(PageSet &pages)
-    : PageFrame(pages, Page::Obees, QStringLiteral("Question 4"),
-                QStringLiteral("Le patient est-il obèse? (BMI > 30)"), Arrows::NextAndPrevious)
+    : PageFrame(pages, Page::Obees, QStringLiteral("Question 4"), question(),
+                Arrows::NextAndPrevious)
 {
     OptObees =
         codedOptionGroup(Frame1, QStringLiteral("OptObees"), options, CodedGroup::Obees, obees);
@@ -38,4 +38,9 @@ Decision FrmObees::decideNext()
 void FrmObees::cmdCalcClicked()
 {
     FrmCalc::openFor(m_calc, *this, registry().platform());
+}
+
+QString FrmObees::optionCaption(Code code)
+{
+    return captionForCode(options, CodedGroup::Obees, code);
 }

@@ -14,6 +14,11 @@ class FrmObees final : public PageFrame, public ObeesAnswer {
 public:
     explicit FrmObees(PageSet &pages);
 
+    // The caption of the option whose choice records `code`.
+    static QString optionCaption(Code code);
+    // The question in bold at the top of the page: "oui" alone says nothing.
+    static QString question() { return QStringLiteral("Le patient est-il obèse? (BMI > 30)"); }
+
     QButtonGroup *OptObees = nullptr;
     QPushButton *CmdCalc = nullptr;
 

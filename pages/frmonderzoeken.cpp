@@ -15,16 +15,28 @@
 #include "pages/frmleeftijd.h"
 #include "pages/frmobees.h"
 #include "pages/printing.h"
+#include "pages/reasons.h"
 #include "pages/registry.h"
+#include "windows/reasonswindow.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyleHints>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <utility>
 
@@ -60,6 +72,148 @@ FrmOnderzoeken::FrmOnderzoeken(PageSet &pages)
 
     QWidget::setTabOrder(CmdStart, CmdPrint);
     CmdStart->setFocus();
+
+    createResultMenu();
+    // A right click on the result opens its menu; the pointer resting on a line, its reasons.
+    LblOnderzoeken->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(LblOnderzoeken, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { openResultMenu(LblOnderzoeken->mapToGlobal(pos)); });
+    LblOnderzoeken->installEventFilter(this);
+}
+
+// "Copier" and "Pourquoi ?". Ctrl+C copies wherever the focus is on the page; Shift+F10
+// and the menu key open the menu from the keyboard, which reaches the result without a
+// tab stop of its own.
+void FrmOnderzoeken::createResultMenu()
+{
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("ResultMenu"));
+    QAction *const copy = m_menu->addAction(QStringLiteral("Copier"));
+    copy->setObjectName(QStringLiteral("ActionCopy"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WindowShortcut);
+    addAction(copy);
+    connect(copy, &QAction::triggered, this, &FrmOnderzoeken::copyRecommendation);
+
+    QAction *const why = m_menu->addAction(QStringLiteral("Pourquoi ?"));
+    why->setObjectName(QStringLiteral("ActionWhy"));
+    // Once the menu has gone and the page has the focus back, so that the page's own
+    // activation does not dismiss the new window at once.
+    connect(why, &QAction::triggered, this, &FrmOnderzoeken::showReasons, Qt::QueuedConnection);
+
+    auto *const openMenu = new QAction(this);
+    openMenu->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+    openMenu->setShortcutContext(Qt::WindowShortcut);
+    addAction(openMenu);
+    connect(openMenu, &QAction::triggered, this, [this] {
+        openResultMenu(LblOnderzoeken->mapToGlobal(LblOnderzoeken->contentsRect().topLeft()));
+    });
+}
+
+void FrmOnderzoeken::openResultMenu(const QPoint &globalPos)
+{
+    // The platform may send its own context-menu event for the menu key as well.
+    if (!m_menu->isVisible())
+        m_menu->popup(globalPos);
+}
+
+// The menu key as the platform reports it, from whichever control has the focus.
+void FrmOnderzoeken::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (event->reason() != QContextMenuEvent::Keyboard) {
+        PageFrame::contextMenuEvent(event);
+        return;
+    }
+    openResultMenu(LblOnderzoeken->mapToGlobal(LblOnderzoeken->contentsRect().topLeft()));
+}
+
+bool FrmOnderzoeken::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != LblOnderzoeken)
+        return PageFrame::eventFilter(watched, event);
+    if (event->type() == QEvent::ShortcutOverride
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        // Not the label's own copy of a selection: Ctrl+C copies the recommendation.
+        event->ignore();
+        return true;
+    }
+    if (event->type() == QEvent::ToolTip) {
+        const auto *const help = static_cast<QHelpEvent *>(event);
+        QRect area;
+        const int index = lineAt(help->pos(), &area);
+        if (index < 0) {
+            QToolTip::hideText();
+            event->ignore();
+            return true;
+        }
+        // Rich text that keeps the lines and their indent, and still wraps a long one.
+        const QString tip = QStringLiteral("<p style='white-space:pre-wrap'>%1</p>")
+                                .arg(reasonsOfLine(index).toHtmlEscaped());
+        QToolTip::showText(help->globalPos(), tip, LblOnderzoeken, area);
+        return true;
+    }
+    return PageFrame::eventFilter(watched, event);
+}
+
+// The result laid out as the label lays it out: its font and width, its word wrap, no
+// margin. Its first block is the empty first line; block i is the line i - 1.
+int FrmOnderzoeken::lineAt(const QPoint &point, QRect *area) const
+{
+    QTextDocument document;
+    document.setDefaultFont(LblOnderzoeken->font());
+    document.setDocumentMargin(0);
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(option);
+    document.setPlainText(LblOnderzoeken->text());
+    const QRect contents = LblOnderzoeken->contentsRect();
+    document.setTextWidth(contents.width());
+
+    const auto lineCount = int(m_recommendation.lines.size());
+    for (QTextBlock block = document.begin().next(); block.isValid(); block = block.next()) {
+        const int index = block.blockNumber() - 1;
+        const QRect band =
+            document.documentLayout()->blockBoundingRect(block).toAlignedRect().translated(
+                contents.topLeft());
+        if (index < lineCount && band.contains(point)) {
+            if (area)
+                *area = band;
+            return index;
+        }
+    }
+    return -1;
+}
+
+QString FrmOnderzoeken::reasonsOfLine(int index) const
+{
+    if (index < 0 || index >= int(m_recommendation.lines.size()))
+        return {};
+    return lineWithReasons(m_recommendation.lines[std::size_t(index)]);
+}
+
+QString FrmOnderzoeken::copiedText() const
+{
+    return Label1->text()
+        + QString(onderzoeken).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+void FrmOnderzoeken::copyRecommendation()
+{
+    QGuiApplication::clipboard()->setText(copiedText());
+}
+
+ReasonsWindow *FrmOnderzoeken::reasonsWindow() const
+{
+    return m_reasonsWindow;
+}
+
+void FrmOnderzoeken::showReasons()
+{
+    if (m_reasonsWindow)
+        m_reasonsWindow->close();
+    m_reasonsWindow =
+        new ReasonsWindow(registry().activation(), *this, reasonsText(m_recommendation));
+    m_reasonsWindow->showForPage();
 }
 
 void FrmOnderzoeken::activated()
@@ -92,23 +246,26 @@ void FrmOnderzoeken::AdviesAsa1()
 {
     Registry &pages = registry();
     showRecommendation(
-        adviesAsa1(pages.leeftijd(), pages.heelkunde(), pages.obees(), pages.anemie()));
+        recommendationAsa1(pages.leeftijd(), pages.heelkunde(), pages.obees(), pages.anemie()));
 }
 
 void FrmOnderzoeken::AdviesAsa23()
 {
     Registry &pages = registry();
     showRecommendation(
-        adviesAsa23({pages.leeftijd(), pages.heelkunde(), pages.asa(), pages.obees(),
-                     pages.comorbiditeit(), pages.geneesmiddelen(), pages.anesthesie()}));
+        recommendationAsa23({pages.leeftijd(), pages.heelkunde(), pages.asa(), pages.obees(),
+                             pages.comorbiditeit(), pages.geneesmiddelen(), pages.anesthesie()}));
 }
 
-void FrmOnderzoeken::showRecommendation(const std::string &text)
+void FrmOnderzoeken::showRecommendation(const Recommendation &recommendation)
 {
-    onderzoeken = QString::fromStdString(text);
+    m_recommendation = recommendation;
+    onderzoeken = QString::fromStdString(recommendation.text());
     LblOnderzoeken->setText(onderzoeken);
     // The focus lands on "DEBUT" when the page opens: a screen reader tells the result with it.
     CmdStart->setAccessibleDescription(onderzoeken);
+    // And, asked for, why.
+    LblOnderzoeken->setAccessibleDescription(reasonsText(recommendation));
 }
 
 // "DEBUT" sits where Next was and takes the focus: the second click of a double click on

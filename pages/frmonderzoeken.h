@@ -1,16 +1,24 @@
 #pragma once
 
+#include "core/rules.h"
 #include "kit/pageframe.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 
 class PrinterDevice;
+class QAction;
 class QLabel;
+class QMenu;
 class PrintQueue;
+class ReasonsWindow;
 
 // The result page: the recommendation for the patient whom the answers describe, rebuilt
 // from the answers of all pages whenever the page is shown, every time it becomes the
 // active window and at each print, so that it never shows or prints an earlier patient's.
+// On demand it tells why: the reasons of a line as its tooltip, of every line in a window
+// of their own ("Pourquoi ?") and as the result's description for a screen reader; and it
+// copies the recommendation as plain text ("Copier", Ctrl+C).
 class FrmOnderzoeken final : public PageFrame {
     Q_OBJECT
 public:
@@ -26,8 +34,21 @@ public:
     // is handed in (not owned; it must outlive its use here).
     void setPrinter(PrinterDevice *printer) { m_printer = printer; }
 
+    // What "Copier" puts on the clipboard: the heading, then one line shown a line, LF.
+    QString copiedText() const;
+    // The index in the result of the line that `point` (in LblOnderzoeken) lies on, with
+    // the area of that line in `area`; -1 off every line.
+    int lineAt(const QPoint &point, QRect *area = nullptr) const;
+    // The reasons of the line `index`, as its tooltip shows them.
+    QString reasonsOfLine(int index) const;
+
+    QMenu *resultMenu() const { return m_menu; }
+    ReasonsWindow *reasonsWindow() const; // the reasons window while it is open
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void activated() override;
@@ -37,7 +58,11 @@ private:
     void AdviesAsa23();
     void WisAntwoorden();
     void buildRecommendation();
-    void showRecommendation(const std::string &text);
+    void showRecommendation(const Recommendation &recommendation);
+    void createResultMenu();
+    void openResultMenu(const QPoint &globalPos);
+    void copyRecommendation();
+    void showReasons();
     void cmdStartPressed();
     void cmdStartClicked();
     void cmdPrintClicked();
@@ -46,4 +71,7 @@ private:
     QElapsedTimer m_shownSince;  // since the page was last shown
     bool m_startTooSoon = false; // "DEBUT" was pressed within a double click of that
     PrintQueue *m_printQueue = nullptr;
+    Recommendation m_recommendation; // what LblOnderzoeken shows, with the reasons
+    QMenu *m_menu = nullptr;
+    QPointer<ReasonsWindow> m_reasonsWindow;
 };

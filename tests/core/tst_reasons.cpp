@@ -45,7 +45,7 @@ Code &codeField(Patient &p, CodedGroup group)
     return p.answers.anesthesie.anesthesie;
 }
 
-bool holds(Patient p, const Answer &answer)
+bool holds(Patient p, const RuleAnswer &answer)
 {
     if (const auto *const coded = std::get_if<CodedAnswer>(&answer))
         return codeField(p, coded->group) == coded->code;
@@ -56,7 +56,7 @@ bool holds(Patient p, const Answer &answer)
 
 // Takes an answer back as the page does: a coded question unanswered, a box unticked
 // together with its sub-options, a sub-option not chosen.
-void takeBack(Patient &p, const Answer &answer)
+void takeBack(Patient &p, const RuleAnswer &answer)
 {
     using C = ComorbiditeitAnswers;
     if (const auto *const coded = std::get_if<CodedAnswer>(&answer)) {
@@ -75,10 +75,10 @@ void takeBack(Patient &p, const Answer &answer)
     }
 }
 
-bool names(const Reason &reason, const std::vector<Answer> &answers)
+bool names(const Reason &reason, const std::vector<RuleAnswer> &answers)
 {
-    const std::vector<Answer> named = reason.answers();
-    return std::any_of(answers.begin(), answers.end(), [&named](const Answer &a) {
+    const std::vector<RuleAnswer> named = reason.answers();
+    return std::any_of(answers.begin(), answers.end(), [&named](const RuleAnswer &a) {
         return std::find(named.begin(), named.end(), a) != named.end();
     });
 }
@@ -102,12 +102,12 @@ bool fromRiskCount(const Reason &reason)
 }
 
 // Every answer that the reasons of `r` name.
-std::vector<Answer> namedAnswers(const Recommendation &r)
+std::vector<RuleAnswer> namedAnswers(const Recommendation &r)
 {
-    std::vector<Answer> all;
+    std::vector<RuleAnswer> all;
     for (const ShownLine &line : r.lines) {
         for (const Reason &reason : line.reasons) {
-            for (const Answer &a : reason.answers()) {
+            for (const RuleAnswer &a : reason.answers()) {
                 if (std::find(all.begin(), all.end(), a) == all.end())
                     all.push_back(a);
             }
@@ -238,7 +238,7 @@ void TstReasons::everyLineHasTheRowsThatSetIt()
         }
         QVERIFY2(!line.reasons.empty(), line.text.data());
         for (const Reason &reason : line.reasons) {
-            for (const Answer &a : reason.answers())
+            for (const RuleAnswer &a : reason.answers())
                 QVERIFY2(holds(patient, a), line.text.data());
             QCOMPARE(reason.riskFactors.empty(), !fromRiskCount(reason));
         }
@@ -256,13 +256,13 @@ void TstReasons::everyNamedAnswerIsNeeded()
 {
     QFETCH(Patient, patient);
     const Recommendation before = recommend(patient);
-    for (const Answer &answer : namedAnswers(before)) {
+    for (const RuleAnswer &answer : namedAnswers(before)) {
         Patient changed = patient;
         takeBack(changed, answer);
         const Recommendation after = recommend(changed);
         // A box takes its sub-options with it.
-        std::vector<Answer> gone;
-        for (const Answer &a : namedAnswers(before)) {
+        std::vector<RuleAnswer> gone;
+        for (const RuleAnswer &a : namedAnswers(before)) {
             if (!holds(changed, a))
                 gone.push_back(a);
         }
@@ -290,7 +290,7 @@ void TstReasons::theNamedAnswersAloneSuffice()
     for (const ShownLine &line : recommend(patient).lines) {
         for (const Reason &reason : line.reasons) {
             Patient only = blankLike(patient);
-            for (const Answer &a : reason.answers()) {
+            for (const RuleAnswer &a : reason.answers()) {
                 if (const auto *const coded = std::get_if<CodedAnswer>(&a))
                     codeField(only, coded->group) = coded->code;
                 else if (const auto *const flag = std::get_if<ComorbidityFlag>(&a))
