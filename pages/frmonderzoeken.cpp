@@ -146,10 +146,9 @@ bool FrmOnderzoeken::eventFilter(QObject *watched, QEvent *event)
             event->ignore();
             return true;
         }
-        // Rich text that keeps the lines and their indent, and still wraps a long one.
-        const QString tip = QStringLiteral("<p style='white-space:pre-wrap'>%1</p>")
-                                .arg(reasonsOfLine(index).toHtmlEscaped());
-        QToolTip::showText(help->globalPos(), tip, LblOnderzoeken, area);
+        // Plain text, one line a line: its first line is the line of the result, which
+        // holds nothing that could be taken for a tag.
+        QToolTip::showText(help->globalPos(), reasonsOfLine(index), LblOnderzoeken, area);
         return true;
     }
     return PageFrame::eventFilter(watched, event);

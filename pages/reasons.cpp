@@ -46,18 +46,18 @@ QString enumeration(const QStringList &parts)
         + parts.last();
 }
 
+const QString indent = QStringLiteral("    ");
+
+// How many, then which, one a line below.
 QString riskFactorWords(const std::vector<RuleAnswer> &factors)
 {
-    QStringList named;
+    QString words = factors.size() == 1
+        ? QStringLiteral("1 facteur de risque cardiaque :")
+        : QStringLiteral("%1 facteurs de risque cardiaque :").arg(factors.size());
     for (const RuleAnswer &factor : factors)
-        named << answerWords(factor);
-    const QString count = factors.size() == 1
-        ? QStringLiteral("1 facteur de risque cardiaque")
-        : QStringLiteral("%1 facteurs de risque cardiaque").arg(factors.size());
-    return count + QStringLiteral(" : ") + named.join(QStringLiteral(", "));
+        words += u'\n' + indent + answerWords(factor);
+    return words;
 }
-
-const QString indent = QStringLiteral("    ");
 
 } // namespace
 
@@ -86,7 +86,7 @@ QString lineWithReasons(const ShownLine &line)
     if (line.reasons.empty())
         text += u'\n' + indent + QStringLiteral("aucune règle ne s'applique");
     for (const Reason &reason : line.reasons)
-        text += u'\n' + indent + reasonWords(reason);
+        text += u'\n' + indent + reasonWords(reason).replace(u'\n', u'\n' + indent);
     return text;
 }
 

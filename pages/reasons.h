@@ -10,7 +10,7 @@
 QString answerWords(const RuleAnswer &answer);
 
 // One reason: the answers its row read, and for a row on the cardiac risk factors, how
-// many there are and which.
+// many there are and then which, one an indented line.
 QString reasonWords(const Reason &reason);
 
 // A line of the result followed by its reasons, one an indented line.

@@ -21,14 +21,19 @@
 #include "windows/frmcalc.h"
 #include "windows/frmheelkundeinfo.h"
 #include "windows/frmheelkundeuitgebreid.h"
+#include "windows/reasonswindow.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -42,6 +47,46 @@ void save(QWidget &window, const QDir &folder, const QString &name)
     const QString path = folder.filePath(name + QStringLiteral(".png"));
     window.grab().save(path);
     QTextStream(stdout) << path << '\n';
+}
+
+// The page with a window that stands over it (a tooltip, a menu) drawn where it stands, on
+// one picture that holds them both.
+void saveWithOverlay(QWidget &page, QWidget &overlay, const QDir &folder, const QString &name)
+{
+    QApplication::processEvents();
+    const QRect pageArea(page.mapToGlobal(QPoint()), page.size());
+    const QRect overlayArea(overlay.mapToGlobal(QPoint()), overlay.size());
+    const QRect both = pageArea.united(overlayArea);
+    const QPixmap pageShot = page.grab();
+    QPixmap shot(both.size() * pageShot.devicePixelRatio());
+    shot.setDevicePixelRatio(pageShot.devicePixelRatio());
+    shot.fill(Qt::transparent);
+    QPainter painter(&shot);
+    painter.drawPixmap(pageArea.topLeft() - both.topLeft(), pageShot);
+    painter.drawPixmap(overlayArea.topLeft() - both.topLeft(), overlay.grab());
+    painter.end();
+    const QString path = folder.filePath(name + QStringLiteral(".png"));
+    shot.save(path);
+    QTextStream(stdout) << path << '\n';
+}
+
+// The tooltip of the result's line `index`, as the pointer resting on it calls it up.
+void saveReasonsTooltip(FrmOnderzoeken &result, int index, const QDir &folder, const QString &name)
+{
+    QLabel &label = *result.LblOnderzoeken;
+    for (int y = 0; y < label.height(); ++y) {
+        const QPoint point(label.width() / 4, y);
+        if (result.lineAt(point) != index)
+            continue;
+        QHelpEvent help(QEvent::ToolTip, point, label.mapToGlobal(point));
+        QApplication::sendEvent(&label, &help);
+        QApplication::processEvents();
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->inherits("QTipLabel") && window->isVisible())
+                saveWithOverlay(result, *window, folder, name);
+        }
+        return;
+    }
 }
 
 // Saves every message box the program would show, and answers it with its last button.
@@ -174,6 +219,18 @@ void saveAll(const QDir &folder)
     result.activateWindow();
     result.setWindowState(Qt::WindowNoState);
     save(result, folder, QStringLiteral("8-onderzoeken"));
+    // Its reasons: a beta-blocker line's tooltip, the menu, the reasons window.
+    saveReasonsTooltip(result, 4, folder, QStringLiteral("8-onderzoeken-tooltip"));
+    QMenu &menu = *result.resultMenu();
+    menu.popup(result.LblOnderzoeken->mapToGlobal(QPoint(40, 60)));
+    saveWithOverlay(result, menu, folder, QStringLiteral("8-onderzoeken-menu"));
+    menu.hide();
+    menu.actions().at(1)->trigger();
+    QApplication::processEvents();
+    if (ReasonsWindow *const reasons = result.reasonsWindow()) {
+        save(*reasons, folder, QStringLiteral("8-onderzoeken-pourquoi"));
+        reasons->close();
+    }
     result.hide();
 }
 

@@ -10,6 +10,13 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+// The menu that opened the window may still be reported active after it, and a menu or a
+// tooltip is no window the user went to.
+static bool isMenuOrTip(const QWidget &window)
+{
+    return window.windowType() == Qt::Popup || window.windowType() == Qt::ToolTip;
+}
+
 ReasonsWindow::ReasonsWindow(ActivationTracker &activation, QWidget &page, const QString &reasons)
     : m_page(&page)
 {
@@ -31,8 +38,12 @@ ReasonsWindow::ReasonsWindow(ActivationTracker &activation, QWidget &page, const
     auto *const layout = new QVBoxLayout(this);
     layout->addWidget(m_text);
 
+    // Another window becoming active puts it away, once it has been the active one itself:
+    // an activation still on its way from before its opening is not the user's.
     connect(&activation, &ActivationTracker::activated, this, [this](QWidget *window) {
-        if (window != this)
+        if (window == this)
+            m_beenActive = true;
+        else if (m_beenActive && !isMenuOrTip(*window))
             close();
     });
     connect(&activation, &QObject::destroyed, this, &QWidget::close);

@@ -26,4 +26,5 @@ protected:
 private:
     QPointer<QWidget> m_page;
     QPlainTextEdit *m_text = nullptr;
+    bool m_beenActive = false;
 };

@@ -1,0 +1,467 @@
+// What the result page offers beyond its label and its two buttons: the recommendation
+// copied as plain text, and the reasons of every line, in the pages' own words, as a
+// line's tooltip, in the "Pourquoi ?" window and as the result's description.
+#include "pages/frmanemie.h"
+#include "pages/frmanesthesie.h"
+#include "pages/frmasa.h"
+#include "pages/frmcomorbiditeit.h"
+#include "pages/frmgeneesmiddelen.h"
+#include "pages/frmheelkunde.h"
+#include "pages/frmleeftijd.h"
+#include "pages/frmobees.h"
+#include "pages/frmonderzoeken.h"
+#include "pages/reasons.h"
+#include "support/asa23examples.h"
+#include "support/pagedriver.h"
+#include "support/registryfixture.h"
+#include "windows/reasonswindow.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QToolTip>
+
+namespace {
+
+const QString heading = QStringLiteral("Management recommandé:");
+
+// One patient's answers as the pages hold them; on the ASA 1 path only age, surgery,
+// obesity and the anaemia answer count.
+struct Patient {
+    Asa23Example answers;
+    Code anemie = codes::non; // the anaemia page's answer
+};
+
+Patient asa1Patient(Code leeftijd, Code heelkunde, Code obees, Code anemie)
+{
+    Patient p;
+    p.answers.asa = codes::asa1;
+    p.answers.leeftijd = leeftijd;
+    p.answers.heelkunde = heelkunde;
+    p.answers.obees = obees;
+    p.anemie = anemie;
+    return p;
+}
+
+Patient asa23Patient(const Asa23Example &v)
+{
+    return {v, codes::non};
+}
+
+// A line of the result followed by its reasons, one an indented line, as the tooltip and
+// the reasons window show them.
+QString withReasons(const QString &line, const QStringList &reasons)
+{
+    QString text = line;
+    for (const QString &reason : reasons)
+        text += QStringLiteral("\n    ") + reason;
+    return text;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Patient)
+
+class TstResultReasons final : public QObject, private RegistryFixture {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void reasonsInThePagesWords_data();
+    void reasonsInThePagesWords();
+    void patients_data();
+    void copyIsTheShownTextWithLineFeeds_data() { patients_data(); }
+    void copyIsTheShownTextWithLineFeeds();
+    void reasonsQuoteOnlyCaptionsOfThePages_data() { patients_data(); }
+    void reasonsQuoteOnlyCaptionsOfThePages();
+    void tooltipIsTheLineUnderThePointer_data();
+    void tooltipIsTheLineUnderThePointer();
+    void nothingIsCopiedUnlessAsked();
+    void menuFromMouseAndKeyboard();
+    void reasonsWindowOpensAndGoesAway();
+
+private:
+    FrmOnderzoeken &showResult(const Patient &patient);
+};
+
+void TstResultReasons::init()
+{
+    setDoubleClickInterval(0);
+    startPages();
+}
+
+void TstResultReasons::cleanup()
+{
+    endPages();
+}
+
+// The answers written into the pages' fields, then the result page shown and active.
+FrmOnderzoeken &TstResultReasons::showResult(const Patient &patient)
+{
+    const Asa23Example &v = patient.answers;
+    pages().leeftijd().leeftijd = v.leeftijd;
+    pages().heelkunde().heelkunde = v.heelkunde;
+    pages().asa().asa = v.asa;
+    pages().obees().obees = v.obees;
+    pages().anemie().anemie = patient.anemie;
+    pages().anesthesie().anesthesie = v.anesthesie;
+    for (const auto &[name, field] : comorbidityFields)
+        pages().comorbiditeit().*field = v.comorbiditeit.contains(name);
+    for (const auto &[name, field] : medicationFields)
+        pages().geneesmiddelen().*field = v.geneesmiddelen.contains(name);
+    FrmOnderzoeken &result = pages().onderzoeken();
+    result.showPage();
+    expectActive(result);
+    return result;
+}
+
+void TstResultReasons::reasonsInThePagesWords_data()
+{
+    QTest::addColumn<Patient>("patient");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("reasons");
+
+    using namespace codes;
+    using namespace item;
+    const auto patient = [](Code asa, Code leeftijd, Code heelkunde, QStringList comorbiditeit,
+                            Code anesthesie = generale) {
+        Asa23Example v;
+        v.asa = asa;
+        v.leeftijd = leeftijd;
+        v.heelkunde = heelkunde;
+        v.comorbiditeit = comorbiditeit;
+        v.anesthesie = anesthesie;
+        return asa23Patient(v);
+    };
+    QTest::newRow("ECG from the age band and hypertension")
+        << patient(asa2, leeftijd61_70, mineure, {"hypertensie"}) << ecg
+        << QStringList{"« 61 - 70 »", "« hypertension sévère »"};
+    QTest::newRow("first grade: one risk factor, which")
+        << patient(asa2, leeftijdOver70, mineure, {}) << bb1
+        << QStringList{"1 facteur de risque cardiaque :", "    « > 70 »"};
+    QTest::newRow("second grade: three risk factors, which")
+        << patient(asa2, leeftijdOver70, majeure, {"hartlijden", "tia_cva"}) << bb2
+        << QStringList{"3 facteurs de risque cardiaque :", "    « > 70 »",
+                       "    « cardiopathie ischémique »", "    « antécédent AIT/AVC »"};
+    QTest::newRow("renal from major surgery with risk factors")
+        << patient(asa2, leeftijd16_50, majeure, {"hartlijden", "diabetes", "insulinedependent"})
+        << renal
+        << QStringList{
+               "« majeure » et 2 facteurs de risque cardiaque :", "    « cardiopathie ischémique »",
+               "    « insulino dépendant »", "« diabète » et « majeure »"};
+    QTest::newRow("coagulation: renal, ASA 3, intermediate")
+        << patient(asa3, leeftijd16_50, intermediaire, {"nierlijden"}) << hemostase
+        << QStringList{"« insuffisance rénale », « ASA 3 » et « intermédiaire »"};
+    QTest::newRow("lung function from the severe sub-option")
+        << patient(asa2, leeftijd16_50, mineure, {"longlijden", "ernstig"}) << long_
+        << QStringList{"« insuffisance pulmonaire » et « sévère (ASA 3) »"};
+    QTest::newRow("coagulation: liver disease, locoregional")
+        << patient(asa2, leeftijd16_50, mineure, {"leverziekte"}, locoregionale) << hemostase
+        << QStringList{"« maladie hépatique ou éthylisme » et « locorégionale »"};
+    QTest::newRow("ASA 2: nothing applies") << patient(asa2, leeftijd16_50, mineure, {}) << none
+                                            << QStringList{"aucune règle ne s'applique"};
+    QTest::newRow("ASA 1: a yes with its question")
+        << asa1Patient(leeftijd16_50, mineure, oui, oui) << glycemie
+        << QStringList{"Le patient est-il obèse? (BMI > 30) « oui »"};
+    QTest::newRow("ASA 1: blood count from the anaemia answer and major surgery")
+        << asa1Patient(leeftijd16_50, majeure, non, oui) << cofo
+        << QStringList{"Y a-t-il un antécédent d'anémie ou une perte de sang récente? « oui »",
+                       "« majeure »"};
+    QTest::newRow("ASA 1: the ECG line with its two blanks")
+        << asa1Patient(leeftijd51_60, mineure, non, non) << QStringLiteral("- faire  un ECG")
+        << QStringList{"« 51 - 60 »"};
+    QTest::newRow("ASA 1: nothing applies") << asa1Patient(leeftijd16_50, mineure, non, non) << none
+                                            << QStringList{"aucune règle ne s'applique"};
+}
+
+// The reasons of one line, as its tooltip and the reasons window give them.
+void TstResultReasons::reasonsInThePagesWords()
+{
+    QFETCH(Patient, patient);
+    QFETCH(QString, line);
+    QFETCH(QStringList, reasons);
+
+    FrmOnderzoeken &result = showResult(patient);
+    QStringList lines = result.onderzoeken.split(QStringLiteral("\r\n"));
+    lines.removeFirst();
+    const int index = int(lines.indexOf(line));
+    QVERIFY2(index >= 0, qPrintable(result.onderzoeken));
+    QCOMPARE(result.reasonsOfLine(index), withReasons(line, reasons));
+    QVERIFY(result.LblOnderzoeken->accessibleDescription().contains(withReasons(line, reasons)));
+}
+
+// The worked examples of both rule sets.
+static QList<std::pair<QByteArray, Patient>> workedExamples()
+{
+    using namespace codes;
+    QList<std::pair<QByteArray, Patient>> examples = {
+        {"ASA 1: nothing", asa1Patient(leeftijd16_50, mineure, non, non)},
+        {"ASA 1: 51-60, obese, anaemia, urogenital",
+         asa1Patient(leeftijd51_60, urogenitale, oui, oui)},
+        {"ASA 1: over 70, major", asa1Patient(leeftijdOver70, majeure, non, non)},
+    };
+    for (const Asa23Example &v : asa23Examples())
+        examples.append({v.name, asa23Patient(v)});
+    examples.append({tenLines().name, asa23Patient(tenLines())});
+    return examples;
+}
+
+void TstResultReasons::patients_data()
+{
+    QTest::addColumn<Patient>("patient");
+    for (const auto &[name, patient] : workedExamples())
+        QTest::newRow(name.constData()) << patient;
+}
+
+void TstResultReasons::tooltipIsTheLineUnderThePointer_data()
+{
+    QTest::addColumn<Patient>("patient");
+    QTest::addColumn<double>("points"); // the label's type, when not its own
+    for (const auto &[name, patient] : workedExamples())
+        QTest::newRow(name.constData()) << patient << 0.0;
+    // Where the faces make the longest lines wider than the label, as they are meant to be.
+    QTest::newRow("ten lines in larger type: long lines wrap") << asa23Patient(tenLines()) << 13.0;
+}
+
+// Ctrl+C on the page, Ctrl+C with the focus in the result's text, and "Copier" all put
+// the heading and the lines shown on the clipboard, one a line, with line feeds.
+void TstResultReasons::copyIsTheShownTextWithLineFeeds()
+{
+    QFETCH(Patient, patient);
+    FrmOnderzoeken &result = showResult(patient);
+    const QString expected = heading
+        + QString(result.LblOnderzoeken->text())
+              .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QVERIFY(!expected.contains(u'\r'));
+    QClipboard *const clipboard = QGuiApplication::clipboard();
+
+    clipboard->clear();
+    QTest::keyClick(result.CmdStart, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), expected);
+
+    clipboard->clear();
+    result.LblOnderzoeken->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(result.LblOnderzoeken->hasFocus());
+    QTest::keyClick(result.LblOnderzoeken, Qt::Key_Right, Qt::ShiftModifier); // a selection
+    QTest::keyClick(result.LblOnderzoeken, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), expected);
+
+    clipboard->clear();
+    result.resultMenu()->actions().at(0)->trigger();
+    QCOMPARE(clipboard->text(), expected);
+}
+
+// Every quoted name in the reasons is the caption of an option or box of a page, and so is
+// the question that comes with a yes.
+void TstResultReasons::reasonsQuoteOnlyCaptionsOfThePages()
+{
+    QFETCH(Patient, patient);
+    FrmOnderzoeken &result = showResult(patient);
+    QSet<QString> captions;
+    for (PageFrame *page : std::initializer_list<PageFrame *>{
+             &pages().leeftijd(), &pages().heelkunde(), &pages().asa(), &pages().obees(),
+             &pages().anemie(), &pages().comorbiditeit(), &pages().geneesmiddelen(),
+             &pages().anesthesie()}) {
+        for (const QAbstractButton *button : page->findChildren<QAbstractButton *>())
+            captions << button->text();
+    }
+    const QString reasons = result.LblOnderzoeken->accessibleDescription();
+    const QRegularExpression quote(QStringLiteral("« (.*?) »"));
+    for (const QRegularExpressionMatch &match : quote.globalMatch(reasons))
+        QVERIFY2(captions.contains(match.captured(1)), qPrintable(match.captured(1)));
+    const QRegularExpression yes(QStringLiteral("^ *(.*\\?.*) « oui »$"),
+                                 QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch &match : yes.globalMatch(reasons)) {
+        const QString question = match.captured(1);
+        QVERIFY2(question == pages().obees().Label1->text()
+                     || question == pages().anemie().Label1->text(),
+                 qPrintable(question));
+    }
+}
+
+// Each line's area lies where the label draws that line: every run of drawn rows of the
+// label falls within one line's area, and each line's area holds drawn rows. Resting on a
+// line shows its reasons; on the empty first line or below the last, nothing.
+void TstResultReasons::tooltipIsTheLineUnderThePointer()
+{
+    QFETCH(Patient, patient);
+    QFETCH(double, points);
+    FrmOnderzoeken &result = showResult(patient);
+    QLabel &label = *result.LblOnderzoeken;
+    if (points > 0) {
+        QFont font = label.font();
+        font.setPointSizeF(points);
+        label.setFont(font);
+        QVERIFY(QFontMetrics(font).horizontalAdvance(item::bb2) > label.width());
+    }
+    const QImage image = label.grab().toImage();
+    const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+    const auto drawn = [&](int y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background)
+                return true;
+        }
+        return false;
+    };
+    QStringList lines = result.onderzoeken.split(QStringLiteral("\r\n"));
+    lines.removeFirst();
+    QList<int> drawnRows(lines.size(), 0);
+    int runLine = -2;
+    for (int y = 0; y < image.height(); ++y) {
+        const int line = result.lineAt(QPoint(label.width() / 2, y));
+        if (!drawn(y)) {
+            runLine = -2;
+            continue;
+        }
+        QVERIFY2(line >= 0, qPrintable(QStringLiteral("row %1").arg(y)));
+        if (runLine != -2)
+            QCOMPARE(line, runLine); // a run of drawn rows never straddles two lines
+        runLine = line;
+        ++drawnRows[line];
+    }
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QVERIFY2(drawnRows[i] > 0, qPrintable(lines[i]));
+        QRect area;
+        QCOMPARE(result.lineAt(QPoint(5, 0), &area), -1);
+        int y = 0;
+        while (result.lineAt(QPoint(5, y), &area) != int(i))
+            ++y;
+        QHelpEvent help(QEvent::ToolTip, QPoint(5, y), label.mapToGlobal(QPoint(5, y)));
+        QApplication::sendEvent(&label, &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), result.reasonsOfLine(int(i)));
+        QVERIFY(QToolTip::text().startsWith(lines[i] + u'\n'));
+    }
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    const QPoint below(5, label.height() - 1);
+    QHelpEvent help(QEvent::ToolTip, below, label.mapToGlobal(below));
+    QApplication::sendEvent(&label, &help);
+    QVERIFY(!QToolTip::isVisible());
+}
+
+// Showing the page, its tooltip, its menu and its reasons window leave the clipboard as it
+// was; the label, "DEBUT"'s description and the page's tab chain are those of before.
+void TstResultReasons::nothingIsCopiedUnlessAsked()
+{
+    QClipboard *const clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("the user's own"));
+    FrmOnderzoeken &result = showResult(asa23Patient(tenLines()));
+    QLabel &label = *result.LblOnderzoeken;
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, label.height() / 3),
+                    label.mapToGlobal(QPoint(5, label.height() / 3)));
+    QApplication::sendEvent(&label, &help);
+    QTest::keyClick(result.CmdStart, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(result.resultMenu()->isVisible());
+    result.resultMenu()->actions().at(1)->trigger();
+    QTRY_VERIFY(result.reasonsWindow());
+    QTest::keyClick(result.reasonsWindow()->text(), Qt::Key_Escape);
+    QTRY_VERIFY(!result.reasonsWindow());
+    QCOMPARE(clipboard->text(), QStringLiteral("the user's own"));
+
+    QCOMPARE(label.text(), result.onderzoeken);
+    QCOMPARE(result.CmdStart->accessibleDescription(), result.onderzoeken);
+    QCOMPARE(label.focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(result.CmdStart->nextInFocusChain(), result.CmdPrint);
+}
+
+// The menu opens on a right click on the result, and from the keyboard wherever the focus
+// is on the page: Shift+F10, the menu key, and the platform's own keyboard menu event.
+void TstResultReasons::menuFromMouseAndKeyboard()
+{
+    FrmOnderzoeken &result = showResult(asa23Patient(tenLines()));
+    QMenu &menu = *result.resultMenu();
+    QCOMPARE(menu.actions().size(), 2);
+    QCOMPARE(menu.actions().at(0)->text(), QStringLiteral("Copier"));
+    QCOMPARE(menu.actions().at(0)->shortcut(), QKeySequence(QKeySequence::Copy));
+    QCOMPARE(menu.actions().at(1)->text(), QStringLiteral("Pourquoi ?"));
+
+    const auto closeMenu = [&menu] {
+        QTest::keyClick(&menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu.isVisible());
+    };
+    QLabel &label = *result.LblOnderzoeken;
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(20, 40),
+                                 label.mapToGlobal(QPoint(20, 40)));
+    QApplication::sendEvent(&label, &rightClick);
+    QTRY_VERIFY(menu.isVisible());
+    closeMenu();
+
+    for (QWidget *focus :
+         {static_cast<QWidget *>(result.CmdStart), static_cast<QWidget *>(result.CmdPrint)}) {
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(menu.isVisible());
+        closeMenu();
+        QTest::keyClick(focus, Qt::Key_Menu);
+        QTRY_VERIFY(menu.isVisible());
+        closeMenu();
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                              focus->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(focus, &key);
+        QTRY_VERIFY(menu.isVisible());
+        closeMenu();
+    }
+}
+
+// "Pourquoi ?" from the keyboard opens the reasons window, active, read-only, holding every
+// line with its reasons; Escape closes it and gives the page back its focus; so does any
+// other window of the program becoming active.
+void TstResultReasons::reasonsWindowOpensAndGoesAway()
+{
+    FrmOnderzoeken &result = showResult(asa23Patient(tenLines()));
+    const QString reasons = result.LblOnderzoeken->accessibleDescription();
+    QStringList lines = result.onderzoeken.split(QStringLiteral("\r\n"));
+    lines.removeFirst();
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QVERIFY(reasons.contains(result.reasonsOfLine(int(i))));
+    QAccessibleInterface *const accessible =
+        QAccessible::queryAccessibleInterface(result.LblOnderzoeken);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Description), reasons);
+
+    const auto openByKeyboard = [&result] {
+        QTest::keyClick(result.CmdStart, Qt::Key_F10, Qt::ShiftModifier);
+        QMenu &menu = *result.resultMenu();
+        QTRY_VERIFY(menu.isVisible());
+        QTest::keyClick(&menu, Qt::Key_Down);
+        QTest::keyClick(&menu, Qt::Key_Down);
+        QCOMPARE(menu.activeAction(), menu.actions().at(1));
+        QTest::keyClick(&menu, Qt::Key_Return);
+        QTRY_VERIFY(result.reasonsWindow());
+        expectActive(*result.reasonsWindow());
+    };
+    openByKeyboard();
+    ReasonsWindow *window = result.reasonsWindow();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Pourquoi ?"));
+    QCOMPARE(window->text()->toPlainText(), reasons);
+    QVERIFY(window->text()->isReadOnly());
+    QVERIFY(window->text()->hasFocus());
+    QTest::keyClick(window->text(), Qt::Key_Escape);
+    QTRY_VERIFY(!result.reasonsWindow());
+    expectActive(result);
+
+    openByKeyboard();
+    pages().leeftijd().showPage(); // another window of the program becomes the active one
+    pages().leeftijd().activateWindow();
+    QTRY_VERIFY(!result.reasonsWindow());
+
+    result.activateWindow();
+    expectActive(result);
+    openByKeyboard();
+    reactivate(result); // away and back to the page itself: that, too, puts it away
+    QTRY_VERIFY(!result.reasonsWindow());
+}
+
+QTEST_MAIN(TstResultReasons)
+#include "tst_resultreasons.moc"
