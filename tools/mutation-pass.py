@@ -228,11 +228,15 @@ class Copy:
         if first.returncode != 0:
             raise RuntimeError("build failed:\n" + first.stdout[-3000:])
         listing = run(["ctest", "--show-only=json-v1"], self.build)
+        # Only what ninja builds: a test's command also names files that configuring wrote.
+        known = {line.split(":")[0] for line in
+                 run(["ninja", "-t", "targets", "all"], self.build).stdout.splitlines()}
         built = set()
         for test in json.loads(listing.stdout).get("tests", []):
             for word in test.get("command", []):
-                if word.startswith(str(self.build)) and "/tests/" in word:
-                    built.add(os.path.relpath(word, self.build))
+                target = os.path.relpath(word, self.build)
+                if word.startswith(str(self.build)) and "/tests/" in word and target in known:
+                    built.add(target)
         self.targets = sorted(built)
         outcome, log = self.build_and_test()
         if outcome != "survived":
