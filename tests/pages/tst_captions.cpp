@@ -131,6 +131,8 @@ private Q_SLOTS:
     void initTestCase();
     void captionsFit_data();
     void captionsFit();
+    void condensedSteps_data();
+    void condensedSteps();
 };
 
 void TstCaptions::initTestCase()
@@ -213,6 +215,35 @@ void TstCaptions::captionsFit()
                                     .arg(cells.first()->objectName())
                                     .arg(cells.first()->font().stretch())));
     }
+}
+
+void TstCaptions::condensedSteps_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("stretch"); // 0: no such step
+    QTest::addColumn<double>("points");
+    QTest::newRow("first step") << 1 << 99 << 9.75;
+    QTest::newRow("narrowest width") << 15 << 85 << 9.75;
+    QTest::newRow("first quarter point off") << 16 << 85 << 9.5;
+    QTest::newRow("smallest size") << 30 << 85 << 6.0;
+    QTest::newRow("beyond the smallest size") << 31 << 0 << 0.0;
+}
+
+// Condensed down to 85 % of the face's width, then set smaller by a quarter point a step,
+// never below 6 points: a caption narrower than that no longer reads as the face.
+void TstCaptions::condensedSteps()
+{
+    QFETCH(int, step);
+    QFETCH(int, stretch);
+    QFETCH(double, points);
+    const std::optional<QFont> font = condensed(msSansSerif(9.75, true), step);
+    QCOMPARE(font.has_value(), stretch != 0);
+    if (!font)
+        return;
+    QCOMPARE(font->stretch(), stretch);
+    QCOMPARE(font->pointSizeF(), points);
+    QVERIFY(font->bold());
+    QCOMPARE(font->families(), msSansSerif(9.75).families());
 }
 
 QTEST_MAIN(TstCaptions)
