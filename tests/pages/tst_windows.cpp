@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -784,6 +786,26 @@ void TstWindows::captionDrawnOnce()
     QVERIFY2(once > 0, qPrintable(QString::number(once)));
     QVERIFY2(shown > once * 4 / 5 && shown < once * 5 / 4,
              qPrintable(QStringLiteral("%1 pixels of text, %2 expected").arg(shown).arg(once)));
+
+    // Beside it the circle or square, unticked and ticked, as the style draws it.
+    const QRect indicator = button->style()->subElementRect(
+        isCheckBox ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option,
+        button);
+    for (const bool checked : {false, true}) {
+        button->setChecked(checked);
+        std::unique_ptr<QAbstractButton> plain;
+        if (isCheckBox)
+            plain = std::make_unique<QCheckBox>();
+        else
+            plain = std::make_unique<QRadioButton>();
+        plain->setPalette(button->palette());
+        plain->setFont(button->font());
+        plain->resize(button->size());
+        plain->setChecked(checked);
+        const QImage drawn =
+            button->grab(indicator).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(drawn, plain->grab(indicator).toImage().convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 QTEST_MAIN(TstWindows)
