@@ -743,7 +743,10 @@ void TstQuestionnaire::realEndHidesEveryWindow()
 {
     walkToObees(1, 1, 0, 0);
     DesktopPlatform platform;
-    platform.endProgram();
+    QTimer::singleShot(0, this, [&platform] { platform.endProgram(); });
+    // The program leaves its event loop with success: a session reads anything else as a
+    // failure of the program.
+    QCOMPARE(QApplication::exec(), 0);
     for (const QWidget *window : QApplication::topLevelWidgets())
         QVERIFY(!window->isVisible());
 }
