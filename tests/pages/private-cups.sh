@@ -89,7 +89,7 @@ start_private_cups() {
         exit 77
     fi
     local missing=() tool
-    for tool in lpadmin lpstat cupsreject gs pdfinfo pdftoppm pdftotext pdftohtml strace; do
+    for tool in lpadmin lpstat lp cupsreject gs pdfinfo pdftoppm pdftotext pdftohtml strace; do
         command -v "$tool" >/dev/null || missing+=("$tool")
     done
     ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd
