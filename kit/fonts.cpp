@@ -100,18 +100,22 @@ QFont atWidth(QFont font, int width)
 bool fits(const Caption &caption, const QFont &font)
 {
     const QRect space = spaceOf(caption, font);
-    // As many lines as the narrowest width gives: a line more is a break that the face's
-    // width alone makes.
-    const int narrowestHeight = spaceOf(caption, atWidth(font, narrowestCaption)).height();
+    if (space.width() > caption.box.width())
+        return false;
     // A single line stands centred in its box: a box lower than the line only trims the
-    // line's leading, not the letters.
+    // line's leading, not the letters. Nor has it a break that a narrower width could save,
+    // so the narrowest width is not asked: measuring it loads a font of its own, which a
+    // start would pay for the first page.
     const bool singleLine = space.height()
         <= QFontMetrics(font)
                .boundingRect(caption.box, caption.flags & ~Qt::TextWordWrap, caption.text)
                .height();
-    return space.width() <= caption.box.width()
-        && (singleLine || space.height() <= caption.box.height())
-        && space.height() <= narrowestHeight;
+    if (singleLine)
+        return true;
+    // As many lines as the narrowest width gives: a line more is a break that the face's
+    // width alone makes.
+    return space.height() <= caption.box.height()
+        && space.height() <= spaceOf(caption, atWidth(font, narrowestCaption)).height();
 }
 } // namespace
 
