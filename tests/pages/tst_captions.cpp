@@ -108,6 +108,57 @@ void checkCaption(const QWidget &control)
     }
 }
 
+// Every check box and option button is set in this size before any condensing.
+constexpr double optionPoints = 9.75;
+
+// Whether the caption of a check box or option button lies whole in it at `font`, in as
+// many lines as it is laid out for.
+bool optionCaptionFits(const QAbstractButton &button, const QFont &font)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const bool isCheckBox = qobject_cast<const QCheckBox *>(&button) != nullptr;
+    const QRect box = button.style()->subElementRect(isCheckBox ? QStyle::SE_CheckBoxContents
+                                                                : QStyle::SE_RadioButtonContents,
+                                                     &option, &button);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    const QFontMetrics metrics(font);
+    const QRect laidOut = metrics.boundingRect(box, flags, button.text());
+    const int lineHeight =
+        metrics.boundingRect(box, flags & ~Qt::TextWordWrap, button.text()).height();
+    const int lines = (laidOut.height() + lineHeight / 2) / lineHeight;
+    const int expectedLines = twoLineCaptions.contains(button.text()) ? 2 : 1;
+    return laidOut.width() <= box.width() && lines <= expectedLines
+        && (expectedLines == 1 || laidOut.height() <= box.height());
+}
+
+// A condensed option's caption is condensed just enough: one step less, it would not fit.
+void checkCondensedJustEnough(const QWidget &control)
+{
+    const auto *button = qobject_cast<const QAbstractButton *>(&control);
+    if (!button
+        || (!qobject_cast<const QCheckBox *>(button)
+            && !qobject_cast<const QRadioButton *>(button)))
+        return;
+    const QFont font = button->font();
+    const bool narrower = font.stretch() != QFont::AnyStretch && font.stretch() != 100;
+    if (!narrower && font.pointSizeF() == optionPoints)
+        return;
+    QFont wider = font;
+    if (font.pointSizeF() < optionPoints)
+        wider.setPointSizeF(font.pointSizeF() + 0.25);
+    else
+        wider.setStretch(font.stretch() + 1);
+    QVERIFY2(!optionCaptionFits(*button, wider),
+             qPrintable(QStringLiteral("%1 at %2 %, %3 points fits at %4 %, %5 points")
+                            .arg(button->objectName())
+                            .arg(font.stretch())
+                            .arg(font.pointSizeF())
+                            .arg(wider.stretch())
+                            .arg(wider.pointSizeF())));
+}
+
 template <typename Popup> QWidget *popupOf(QWidget &opener)
 {
     openPopup<Popup>(registry().activation(), opener);
@@ -199,6 +250,7 @@ void TstCaptions::captionsFit()
     int captioned = 0;
     for (const QWidget *control : controls) {
         checkCaption(*control);
+        checkCondensedJustEnough(*control);
         if (QTest::currentTestFailed())
             return;
         captioned += control->property("text").toString().isEmpty() ? 0 : 1;
