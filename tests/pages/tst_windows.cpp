@@ -806,6 +806,23 @@ void TstWindows::captionDrawnOnce()
             button->grab(indicator).toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(drawn, plain->grab(indicator).toImage().convertToFormat(QImage::Format_RGB32));
     }
+
+    // With the focus from the keyboard, a frame around the caption, one pixel clear of it
+    // left and right, and nothing else changes.
+    const QImage unfocused = button->grab().toImage();
+    button->setFocus(Qt::TabFocusReason);
+    QVERIFY(button->hasFocus());
+    const QImage focused = button->grab().toImage();
+    QRect changed;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (focused.pixel(x, y) != unfocused.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+        }
+    }
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    const QRect caption = QFontMetrics(button->font()).boundingRect(text, flags, button->text());
+    QCOMPARE(changed, caption.adjusted(-1, 0, 1, 0) & button->rect());
 }
 
 QTEST_MAIN(TstWindows)
