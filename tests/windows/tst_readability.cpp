@@ -112,6 +112,8 @@ private Q_SLOTS:
     void popupOnSmallScreen_data();
     void popupOnSmallScreen();
     void pageOnSmallScreen();
+    void windowOnScreenJustLargeEnough_data();
+    void windowOnScreenJustLargeEnough();
     void popupOnDesktopUnchanged_data();
     void popupOnDesktopUnchanged();
     void focusShownFromTheStart_data();
@@ -301,6 +303,45 @@ void TstReadability::pageOnSmallScreen()
     QCOMPARE(QApplication::focusWidget(), page.CmdVolgende);
     QVERIFY(shown(*area, *page.CmdVolgende, page.CmdVolgende->rect()));
     page.hide();
+}
+
+void TstReadability::windowOnScreenJustLargeEnough_data()
+{
+    QTest::addColumn<int>("narrower"); // pixels less than the window with its frame
+    QTest::addColumn<int>("lower");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("as large as the window with its frame") << 0 << 0 << false;
+    QTest::newRow("a pixel too narrow") << 1 << 0 << true;
+    QTest::newRow("a pixel too low") << 0 << 1 << true;
+}
+
+// Before a window is first shown its frame is not known: the style's title bar above the
+// client area and its borders around it stand in. The window with that frame lies within the
+// screen; where it would not, the window scrolls.
+void TstReadability::windowOnScreenJustLargeEnough()
+{
+    QFETCH(int, narrower);
+    QFETCH(int, lower);
+    QFETCH(bool, scrolls);
+    QWidget window;
+    window.resize(twipsSize(8085, 6030));
+    const QSize client = window.size();
+    const int border =
+        window.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window);
+    const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    const QRect screen(0, 0, client.width() + 2 * border - narrower,
+                       client.height() + title + 2 * border - lower);
+    placeWithin(window, screen);
+    QCOMPARE(window.findChild<QScrollArea *>() != nullptr, scrolls);
+    if (!scrolls)
+        QCOMPARE(window.size(), client);
+    const QRect withFrame = window.geometry().adjusted(-border, -(title + border), border, border);
+    QVERIFY2(screen.contains(withFrame),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(withFrame.x())
+                            .arg(withFrame.y())
+                            .arg(withFrame.width())
+                            .arg(withFrame.height())));
 }
 
 void TstReadability::popupOnDesktopUnchanged_data()
