@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -493,6 +494,7 @@ private Q_SLOTS:
     void captionDrawnOnce();
 
 private:
+    void checkPictureFocusFrame(QAbstractButton *button);
     QWidget *open(const QString &name);
     void openInto(const QString &name, QPointer<QWidget> &window);
 };
@@ -651,6 +653,45 @@ void TstWindows::controls()
         QCOMPARE(button->iconSize(), QSize(expected.pictureWidth, expected.pictureHeight));
         QCOMPARE(button->icon().pixmap(button->iconSize()).deviceIndependentSize().toSize(),
                  button->iconSize());
+        checkPictureFocusFrame(qobject_cast<QAbstractButton *>(control));
+    }
+}
+
+// The picture fills its button, so a focused picture button shows the style's focus frame
+// over it, two pixels inside the button's border: one line of the frame's colour on each
+// side, with the border's own pixels and the picture outside it.
+void TstWindows::checkPictureFocusFrame(QAbstractButton *button)
+{
+    const bool fills = button->iconSize().width() >= button->width() - 1;
+    if (!fills || !button->isEnabled() || !button->isVisible())
+        return;
+    button->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    button->setFocus(Qt::TabFocusReason);
+    QVERIFY(button->hasFocus());
+    const QImage image = button->grab().toImage();
+    const int right = image.width() - 1;
+    const int bottom = image.height() - 1;
+    const int middleX = image.width() / 2;
+    const int middleY = image.height() / 2;
+    const QRgb frame = image.pixel(2, middleY);
+    const struct {
+        QPoint on, outside;
+    } edges[] = {
+        {{2, middleY}, {1, middleY}},
+        {{right - 2, middleY}, {right - 1, middleY}},
+        {{middleX, 2}, {middleX, 1}},
+        {{middleX, bottom - 2}, {middleX, bottom - 1}},
+    };
+    // The frame is drawn smoothed, over whatever lies below it: near its colour, not exactly.
+    const auto near = [](QRgb a, QRgb b) {
+        return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                         std::abs(qBlue(a) - qBlue(b))})
+            <= 8;
+    };
+    for (const auto &edge : edges) {
+        QVERIFY2(near(image.pixel(edge.on), frame), qPrintable(QString::number(edge.on.y())));
+        QVERIFY2(!near(image.pixel(edge.outside), frame),
+                 qPrintable(QString::number(edge.outside.y())));
     }
 }
 
