@@ -259,6 +259,7 @@ void TstReadability::popupOnSmallScreen()
 
     auto *const area = popup->findChild<QScrollArea *>();
     QVERIFY(area);
+    QCOMPARE(area->geometry(), popup->rect()); // to the window's edges, no strip beside it
     for (const QString &name : lastLines) {
         const QLabel *const cell = popup->findChild<QLabel *>(name);
         QVERIFY(cell);
@@ -295,6 +296,7 @@ void TstReadability::pageOnSmallScreen()
     QVERIFY(QTest::qWaitForWindowActive(&page));
     auto *const area = page.findChild<QScrollArea *>();
     QVERIFY(area);
+    QCOMPARE(area->geometry(), page.rect());
     QVERIFY(page.width() <= 320 && page.height() <= 240);
     page.OptLeeftijd->button(0)->setFocus(Qt::TabFocusReason);
     QVERIFY(!shown(*area, *page.CmdVolgende, page.CmdVolgende->rect()));
