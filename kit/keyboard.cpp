@@ -12,3 +12,13 @@ bool pressFocusedButtonOnEnter(QWidget &window, const QKeyEvent &event)
     button->animateClick();
     return true;
 }
+
+bool closeOnEscape(QWidget &window, QWidget *page, const QKeyEvent &event)
+{
+    if (event.key() != Qt::Key_Escape)
+        return false;
+    window.close();
+    if (page && page->isVisible())
+        page->activateWindow();
+    return true;
+}

@@ -2,6 +2,7 @@
 
 #include "kit/activation.h"
 #include "kit/fonts.h"
+#include "kit/keyboard.h"
 #include "kit/screen.h"
 #include "kit/twips.h"
 
@@ -61,11 +62,7 @@ void ReasonsWindow::showForPage()
 
 void ReasonsWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        if (m_page && m_page->isVisible())
-            m_page->activateWindow();
+    if (closeOnEscape(*this, m_page, *event))
         return;
-    }
     QWidget::keyPressEvent(event);
 }

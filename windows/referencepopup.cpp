@@ -187,14 +187,8 @@ void ReferencePopup::keyPressEvent(QKeyEvent *event)
 {
     if (pressFocusedButtonOnEnter(*this, *event))
         return;
-    // Escape puts a popup away for a keyboard user, as activating the page would; the page
-    // behind it becomes the active window again.
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        if (m_page && m_page->isVisible())
-            m_page->activateWindow();
+    if (closeOnEscape(*this, m_page, *event))
         return;
-    }
     QWidget::keyPressEvent(event);
 }
 
