@@ -1,6 +1,6 @@
 // Benchmarks of the parts a user waits for: the two rule sets over many answer sets, the BMI
-// computation, creating every page, and a whole walk through each path, offscreen; and a
-// day of patients, which watches the memory over 100 passes with every popup.
+// computation, creating every page, and a whole walk through each path, offscreen. The day
+// of patients, which watches the memory, is a program of its own (day.cpp).
 //   build/benchmarks/bench_examens [--benchmark_filter=REGEX]
 #include "app/look.h"
 #include "benchmarks/walk.h"
@@ -13,10 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QFile>
 
-#include <algorithm>
-#include <cmath>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -177,69 +174,6 @@ template <bool (*walk)(Registry &, const WalkExtras &)> void BM_Walk(benchmark::
 }
 BENCHMARK(BM_Walk<walkAsa1>)->Name("BM_WalkAsa1")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Walk<walkAsa23>)->Name("BM_WalkAsa23")->Unit(benchmark::kMillisecond);
-
-// The process's peak resident size so far, in KiB, as the kernel counts it.
-double peakResidentKib()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return 0;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble();
-    }
-    return 0;
-}
-
-double percentile(std::vector<double> values, double fraction)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const auto rank = static_cast<std::size_t>(std::ceil(fraction * double(values.size())));
-    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
-}
-
-// A clinic's day: 100 passes, each two patients, one on each path, each with both reference
-// popups, their detailed windows and the calculator opened and put away. One iteration,
-// from the first page: the first pass builds every page. The counters are the peak memory after the
-// first pass and after each tenth, and its ratio to the first pass; and the time from each Next to
-// the next page painted. On an X display (QT_QPA_PLATFORM=xcb) they are what a user's desktop sees;
-// offscreen they leave out the display's buffers.
-void BM_DayOfPatients(benchmark::State &state)
-{
-    constexpr int passes = 100;
-    SilentPlatform platform;
-    for (auto _ : state) {
-        static_cast<void>(_);
-        Registry pages(platform);
-        std::vector<double> pageChangeMs;
-        const WalkExtras extras{true, &pageChangeMs};
-        double firstPass = 0;
-        for (int pass = 1; pass <= passes; ++pass) {
-            const bool walked = walkAsa1(pages, extras) && startAgain(pages)
-                && walkAsa23(pages, extras) && startAgain(pages);
-            if (!walked) {
-                state.SkipWithError("a pass did not reach the result page");
-                return;
-            }
-            if (pass == 1 || pass % 10 == 0) {
-                const double peak = peakResidentKib();
-                if (pass == 1)
-                    firstPass = peak;
-                state.counters["peak_kib_pass_" + std::to_string(pass)] = peak;
-                if (pass % 10 == 0)
-                    state.counters["ratio_pass_" + std::to_string(pass)] = peak / firstPass;
-            }
-        }
-        state.counters["page_changes"] = double(pageChangeMs.size());
-        state.counters["page_change_ms_p50"] = percentile(pageChangeMs, 0.50);
-        state.counters["page_change_ms_p95"] = percentile(pageChangeMs, 0.95);
-    }
-    if (platform.messages != 0 || platform.ends != 0)
-        state.SkipWithError("the day met a message box or ended the program");
-}
-BENCHMARK(BM_DayOfPatients)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -10,7 +10,7 @@
 #include "pages/frmobees.h"
 #include "pages/frmonderzoeken.h"
 #include "pages/registry.h"
-#include "tests/support/pagedriver.h"
+#include "tests/support/clicks.h"
 #include "windows/frmasainfo.h"
 #include "windows/frmasauitgebreid.h"
 #include "windows/frmcalc.h"
@@ -22,7 +22,6 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPaintEvent>
-#include <QTest>
 
 namespace {
 
@@ -125,8 +124,8 @@ bool computeBmi(FrmObees &page)
     FrmCalc *const calculator = activeWindowOf<FrmCalc>();
     if (!calculator)
         return false;
-    QTest::keyClicks(calculator->TxtGewicht, QStringLiteral("70"));
-    QTest::keyClicks(calculator->TxtLengte, QStringLiteral("1.75"));
+    typeText(calculator->TxtGewicht, QStringLiteral("70"));
+    typeText(calculator->TxtLengte, QStringLiteral("1.75"));
     clickButton(calculator->CmdBereken);
     const bool computed = !calculator->TxtBMI->text().isEmpty();
     calculator->close();
@@ -221,7 +220,8 @@ bool startAgain(Registry &pages)
     // "DEBUT" ignores a press within a double click of the result's showing; a person reads
     // the result first, the scripted user presses at once.
     setDoubleClickInterval(0);
-    QTest::mouseClick(pages.onderzoeken().CmdStart, Qt::LeftButton);
+    QPushButton *const start = pages.onderzoeken().CmdStart;
+    leftClickAt(start, start->rect().center());
     return becomesActive(pages.leeftijd()) && pages.leeftijd().leeftijd == 0;
 }
 

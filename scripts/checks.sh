@@ -304,7 +304,7 @@ check_no_files() {
 
 check_startup() {
     skip_if_unchanged "$build/app/$program_name" "$build/benchmarks/startup-floor" \
-        "$build/benchmarks/mapwatch" "$build/benchmarks/bench_examens" \
+        "$build/benchmarks/mapwatch" "$build/benchmarks/examens-day" \
         "$here/scripts/measure-startup.sh" "$here/scripts/xvfb.sh"
     bash "$here/scripts/measure-startup.sh" "$build" 5 | tee "$scratch/startup"
     verdict info "$(tail -n 1 "$scratch/startup"); not judged, timings vary"

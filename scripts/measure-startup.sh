@@ -8,7 +8,7 @@
 #   scripts/measure-startup.sh [BUILD_DIR [RUNS]]     defaults: build, 11
 # The last line sums it up in one line.
 # Needs Xvfb, dbus-run-session and a build with the targets examens-preoperatifs,
-# startup-floor, mapwatch and bench_examens (benchmarks/); starts a display and a session
+# startup-floor, mapwatch and examens-day (benchmarks/); starts a display and a session
 # bus of its own and leaves nothing running. XVFB_FIRST_DISPLAY=N keeps to displays N..N+9.
 set -euo pipefail
 
@@ -29,8 +29,8 @@ fi
 program=$build/app/examens-preoperatifs
 floor=$build/benchmarks/startup-floor
 mapwatch=$build/benchmarks/mapwatch
-bench=$build/benchmarks/bench_examens
-for binary in "$program" "$floor" "$mapwatch" "$bench"; do
+day=$build/benchmarks/examens-day
+for binary in "$program" "$floor" "$mapwatch" "$day"; do
     [ -x "$binary" ] || { echo "measure-startup: $binary is not built" >&2; exit 2; }
 done
 command -v Xvfb >/dev/null || { echo "measure-startup: Xvfb is missing (xvfb)" >&2; exit 2; }
@@ -95,13 +95,13 @@ row "program / one line of text" "$(ratio "$program_map" "$text_map")" \
     "$(ratio "$program_paint" "$text_paint")" "$(ratio "$program_kib" "$text_kib")"
 
 # The day of patients on the same display: peak memory after each tenth of the passes, and
-# the time from each Next to the next page painted.
+# the time from each Next to the next page painted. It runs in a program that starts as the
+# program does and links nothing else (no benchmark library, no Qt Test), so that its
+# memory is the program's.
 echo
-QT_QPA_PLATFORM=xcb "$bench" --benchmark_filter=DayOfPatients --benchmark_format=json >"$work/day.json" \
-    2>"$work/day.stderr" || { cat "$work/day.stderr" >&2; exit 1; }
-counter() { # the value of one counter of the day's run, to one decimal
-    sed -n "s/^ *\"$1\": \([0-9.e+-]*\),\{0,1\}$/\1/p" "$work/day.json" \
-        | awk 'NR == 1 { v = sprintf("%.1f", $1); sub(/\.0$/, "", v); print v }'
+QT_QPA_PLATFORM=xcb "$day" >"$work/day" 2>"$work/day.stderr" || { cat "$work/day.stderr" >&2; exit 1; }
+counter() { # the value of one figure of the day's run
+    awk -v name="$1" '$1 == name { print $2 }' "$work/day"
 }
 first=$(counter peak_kib_pass_1)
 last=$(counter peak_kib_pass_100)
