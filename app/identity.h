@@ -10,5 +10,11 @@ QString desktopId();
 // Names the program: its name (which X11 makes the windows' class), its version, and its
 // desktop entry (which Wayland makes the windows' application id). Needs no application.
 void nameApplication();
+class QWidget;
+
 // Gives every window the program's icon, the picture that the desktop entry names.
 void setApplicationIcon();
+// The same once `firstWindow` has painted for the first time, so that the first page does
+// not wait for the icon to be made and sent to the display; at the latest a second after
+// the call, should that window not be painted by then.
+void setApplicationIconOncePainted(QWidget &firstWindow);

@@ -118,8 +118,13 @@ check_window() {
     class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
     [ -n "$claimed" ] && [ "$class" = "$claimed" ] \
         || fail "the window's class is '$class', the desktop entry claims '$claimed'"
-    local icons
-    icons=$(xprop -id "$window" _NET_WM_ICON | grep -c 'Icon (' || true)
+    # The program gives its windows their icon just after the first page is painted.
+    local icons=0
+    for _ in $(seq 40); do
+        icons=$(xprop -id "$window" _NET_WM_ICON | grep -c 'Icon (' || true)
+        [ "$icons" -gt 0 ] && break
+        sleep 0.05
+    done
     [ "$icons" -gt 0 ] || fail "the window carries no icon (_NET_WM_ICON)"
     grep -qx "Icon=$app_id" "$entry" \
         && [ -f "$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg" ] \
