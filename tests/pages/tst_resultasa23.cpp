@@ -386,4 +386,4 @@ void TstResultAsa23::printFollowsTheAnswers()
 }
 
 QTEST_MAIN(TstResultAsa23)
-#include "tst_resultaatasa23.moc"
+#include "tst_resultasa23.moc"
