@@ -133,12 +133,6 @@ std::optional<QFont> condensed(const QFont &font, int step)
     return smaller;
 }
 
-bool captionFits(const QWidget &control)
-{
-    const std::optional<Caption> caption = captionOf(control);
-    return !caption || fits(*caption, control.font());
-}
-
 void fitCaptions(QWidget &window)
 {
     const QList<QWidget *> controls = window.findChildren<QWidget *>();

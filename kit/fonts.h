@@ -29,7 +29,3 @@ std::optional<QFont> condensed(const QFont &font, int step);
 // buttons, labels, push buttons) that does not lie whole in its control, in as few lines
 // as the face allows there, is condensed just enough, keeping face, size and weight.
 void fitCaptions(QWidget &window);
-
-// Whether the caption of `control` lies whole within it with its present font, in no more
-// lines than at the narrowest width; true for a control without a caption.
-bool captionFits(const QWidget &control);
