@@ -5,7 +5,6 @@
 #include "kit/keyboard.h"
 #include "kit/screen.h"
 #include "kit/twips.h"
-#include "kit/windowbuffer.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -114,8 +113,6 @@ void ReferencePopup::showWithin(const QRect &available)
     // On a screen smaller than the popup, the popup takes the screen and its grid scrolls.
     placeWithin(*this, available);
     show();
-    // A detailed window hides the page whole: the page need not keep its pixels meanwhile.
-    m_coversPage = m_page && giveBackCoveredWindowBuffer(*m_page->window(), *this);
     // The focus shown from the first moment, not only after a first Tab (showing clears it).
     setAttribute(Qt::WA_KeyboardFocusChange);
     activateWindow();
@@ -184,15 +181,6 @@ QPushButton *ReferencePopup::detailsButton(const QString &text, int left, int to
     button->setFont(msSansSerif(9.75));
     button->setFocus();
     return button;
-}
-
-// The page that a detailed window hid is painted again as the window goes.
-void ReferencePopup::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    if (m_coversPage && m_page)
-        uncovered(*m_page->window());
-    m_coversPage = false;
 }
 
 void ReferencePopup::keyPressEvent(QKeyEvent *event)

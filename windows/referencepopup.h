@@ -61,7 +61,6 @@ protected:
     // `CmdUitgebreid`: the light-grey button that opens the detailed window; it holds the focus.
     QPushButton *detailsButton(const QString &text, int left, int top, int width, int height);
 
-    void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -69,7 +68,6 @@ private:
 
     ActivationTracker &m_activation;
     QPointer<QWidget> m_page;
-    bool m_coversPage = false; // the page gave back its buffer while this popup is shown
 };
 
 // Opens a fresh popup of the kind `Popup` for `page`, on the screen of `opener` (the page
