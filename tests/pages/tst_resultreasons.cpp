@@ -446,6 +446,8 @@ void TstResultReasons::reasonsWindowOpensAndGoesAway()
     QCOMPARE(window->windowTitle(), QStringLiteral("Pourquoi ?"));
     QCOMPARE(window->text()->toPlainText(), reasons);
     QVERIFY(window->text()->isReadOnly());
+    // Read in the face and size of the result itself.
+    QCOMPARE(window->text()->font(), result.LblOnderzoeken->font());
     QVERIFY(window->text()->hasFocus());
     QTest::keyClick(window->text(), Qt::Key_Escape);
     QTRY_VERIFY(!result.reasonsWindow());
