@@ -1,6 +1,7 @@
 #include "windows/referencepopup.h"
 
 #include "kit/activation.h"
+#include "kit/coveredbuffer.h"
 #include "kit/fonts.h"
 #include "kit/keyboard.h"
 #include "kit/screen.h"
@@ -113,6 +114,10 @@ void ReferencePopup::showWithin(const QRect &available)
     // On a screen smaller than the popup, the popup takes the screen and its grid scrolls.
     placeWithin(*this, available);
     show();
+    // While a popup hides the page whole (the detailed surgery list does), the page need not
+    // keep its pixels.
+    if (m_page)
+        giveBackBufferWhileCovered(*m_page->window(), *this);
     // The focus shown from the first moment, not only after a first Tab (showing clears it).
     setAttribute(Qt::WA_KeyboardFocusChange);
     activateWindow();
