@@ -18,21 +18,6 @@ std::string resultOf(const Input &in)
     return adviesAsa23(in);
 }
 
-Input inputOf(const Asa23Example &v)
-{
-    Input in;
-    in.asa.asa = v.asa;
-    in.leeftijd.leeftijd = v.leeftijd;
-    in.heelkunde.heelkunde = v.heelkunde;
-    in.obees.obees = v.obees;
-    in.anesthesie.anesthesie = v.anesthesie;
-    for (const auto &[name, field] : comorbidityFields)
-        in.comorbiditeit.*field = v.comorbiditeit.contains(name);
-    for (const auto &[name, field] : medicationFields)
-        in.geneesmiddelen.*field = v.geneesmiddelen.contains(name);
-    return in;
-}
-
 // The lines after the empty first line of a result text.
 QStringList linesOf(const std::string &text)
 {
@@ -311,7 +296,7 @@ void TstAdviesAsa23::examples_data()
 void TstAdviesAsa23::examples()
 {
     QFETCH(Asa23Example, example);
-    QCOMPARE(linesOf(resultOf(inputOf(example))), example.lines);
+    QCOMPARE(linesOf(resultOf(answersOf(example))), example.lines);
 }
 
 void TstAdviesAsa23::layout()

@@ -119,15 +119,7 @@ std::vector<RuleAnswer> namedAnswers(const Recommendation &r)
 Patient fromExample(const Asa23Example &v)
 {
     Patient p;
-    p.answers.asa.asa = v.asa;
-    p.answers.leeftijd.leeftijd = v.leeftijd;
-    p.answers.heelkunde.heelkunde = v.heelkunde;
-    p.answers.obees.obees = v.obees;
-    p.answers.anesthesie.anesthesie = v.anesthesie;
-    for (const auto &[name, field] : comorbidityFields)
-        p.answers.comorbiditeit.*field = v.comorbiditeit.contains(name);
-    for (const auto &[name, field] : medicationFields)
-        p.answers.geneesmiddelen.*field = v.geneesmiddelen.contains(name);
+    p.answers = answersOf(v);
     return p;
 }
 

@@ -3,6 +3,7 @@
 // test that answers them through the pages. Answers not named are: not obese, no
 // comorbidity, no medication, "générale" anaesthesia.
 
+#include "core/adviesasa23.h"
 #include "core/answers.h"
 #include "core/codes.h"
 
@@ -78,6 +79,22 @@ struct Asa23Example {
     QStringList lines; // the result's lines after its empty first line
 };
 Q_DECLARE_METATYPE(Asa23Example)
+
+// The answers an example describes, as the rule set reads them.
+inline Asa23Answers answersOf(const Asa23Example &v)
+{
+    Asa23Answers answers;
+    answers.asa.asa = v.asa;
+    answers.leeftijd.leeftijd = v.leeftijd;
+    answers.heelkunde.heelkunde = v.heelkunde;
+    answers.obees.obees = v.obees;
+    answers.anesthesie.anesthesie = v.anesthesie;
+    for (const auto &[name, field] : comorbidityFields)
+        answers.comorbiditeit.*field = v.comorbiditeit.contains(name);
+    for (const auto &[name, field] : medicationFields)
+        answers.geneesmiddelen.*field = v.geneesmiddelen.contains(name);
+    return answers;
+}
 
 inline QList<Asa23Example> asa23Examples()
 {
