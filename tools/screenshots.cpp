@@ -40,13 +40,19 @@
 #include <QTextStream>
 
 namespace {
+// Writes `picture` as <folder>/<name>.png and prints the file's path.
+void writePicture(const QPixmap &picture, const QDir &folder, const QString &name)
+{
+    const QString path = folder.filePath(name + QStringLiteral(".png"));
+    picture.save(path);
+    QTextStream(stdout) << path << '\n';
+}
+
 void save(QWidget &window, const QDir &folder, const QString &name)
 {
     window.show();
     QApplication::processEvents();
-    const QString path = folder.filePath(name + QStringLiteral(".png"));
-    window.grab().save(path);
-    QTextStream(stdout) << path << '\n';
+    writePicture(window.grab(), folder, name);
 }
 
 // The page with a window that stands over it (a tooltip, a menu) drawn where it stands, on
@@ -65,9 +71,7 @@ void saveWithOverlay(QWidget &page, QWidget &overlay, const QDir &folder, const 
     painter.drawPixmap(pageArea.topLeft() - both.topLeft(), pageShot);
     painter.drawPixmap(overlayArea.topLeft() - both.topLeft(), overlay.grab());
     painter.end();
-    const QString path = folder.filePath(name + QStringLiteral(".png"));
-    shot.save(path);
-    QTextStream(stdout) << path << '\n';
+    writePicture(shot, folder, name);
 }
 
 // The tooltip of the result's line `index`, as the pointer resting on it calls it up.
