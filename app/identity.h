@@ -4,14 +4,14 @@
 
 #include <QString>
 
+class QWidget;
+
 // The desktop entry's id, which also names the icon and the metainfo.
 QString desktopId();
 
 // Names the program: its name (which X11 makes the windows' class), its version, and its
 // desktop entry (which Wayland makes the windows' application id). Needs no application.
 void nameApplication();
-class QWidget;
-
 // Gives every window the program's icon, the picture that the desktop entry names.
 void setApplicationIcon();
 // The same once `firstWindow` has painted for the first time, so that the first page does
