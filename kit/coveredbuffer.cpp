@@ -48,14 +48,13 @@ protected:
         } else if (type == QEvent::Hide) {
             // Now, not at the exposure that follows: that may come after the cover, and this
             // watch with it, is deleted.
-            if (m_gaveBack)
-                paintAnewIfGivenBack();
-            m_gaveBack = false;
+            paintAnewIfGivenBack();
         }
         return false;
     }
 
 private:
+    // A buffer of another size than the window's is one given back.
     void paintAnewIfGivenBack()
     {
         const QBackingStore *const store = m_window ? m_window->backingStore() : nullptr;
@@ -77,14 +76,12 @@ private:
             // later, it would make the buffer anew at its whole size.
             QCoreApplication::sendPostedEvents(m_window, QEvent::UpdateRequest);
             store->resize(QSize(0, 0)); // empty, not invalid: X11 reads QSize() as 65535 x 65535
-            m_gaveBack = true;
         }
     }
 
     const QPointer<QWidget> m_window;
     QWidget *const m_cover; // the parent
     const QPointer<QWindow> m_handle;
-    bool m_gaveBack = false; // since the cover was last shown
 };
 } // namespace
 
