@@ -161,8 +161,12 @@ private Q_SLOTS:
     void groupsStillExclusiveAfterDebut();
 
 private:
-    PageFrame &page(const QString &name);
-    Code &codeOf(const QString &name);
+    // A page of option groups that record a code, by its name, with the field of the code.
+    struct CodedPage {
+        PageFrame &frame;
+        Code &code;
+    };
+    CodedPage codedPage(const QString &name);
     void checkCodedPage(const QString &name);
 };
 
@@ -177,42 +181,20 @@ void TstAnswers::cleanup()
     endPages();
 }
 
-PageFrame &TstAnswers::page(const QString &name)
+TstAnswers::CodedPage TstAnswers::codedPage(const QString &name)
 {
     Registry &pages = *m_registry;
     if (name == u"FrmLeeftijd")
-        return pages.leeftijd();
+        return {pages.leeftijd(), pages.leeftijd().leeftijd};
     if (name == u"FrmHeelkunde")
-        return pages.heelkunde();
+        return {pages.heelkunde(), pages.heelkunde().heelkunde};
     if (name == u"FrmAsa")
-        return pages.asa();
+        return {pages.asa(), pages.asa().asa};
     if (name == u"FrmObees")
-        return pages.obees();
+        return {pages.obees(), pages.obees().obees};
     if (name == u"FrmAnemie")
-        return pages.anemie();
-    if (name == u"FrmComorbiditeit")
-        return pages.comorbiditeit();
-    if (name == u"FrmGeneesmiddelen")
-        return pages.geneesmiddelen();
-    if (name == u"FrmAnesthesie")
-        return pages.anesthesie();
-    return pages.onderzoeken();
-}
-
-Code &TstAnswers::codeOf(const QString &name)
-{
-    Registry &pages = *m_registry;
-    if (name == u"FrmLeeftijd")
-        return pages.leeftijd().leeftijd;
-    if (name == u"FrmHeelkunde")
-        return pages.heelkunde().heelkunde;
-    if (name == u"FrmAsa")
-        return pages.asa().asa;
-    if (name == u"FrmObees")
-        return pages.obees().obees;
-    if (name == u"FrmAnemie")
-        return pages.anemie().anemie;
-    return pages.anesthesie().anesthesie;
+        return {pages.anemie(), pages.anemie().anemie};
+    return {pages.anesthesie(), pages.anesthesie().anesthesie};
 }
 
 void TstAnswers::codedChoice_data()
@@ -234,12 +216,12 @@ void TstAnswers::codedChoice()
     QFETCH(QString, caption);
     QFETCH(int, code);
 
-    PageFrame &frame = page(pageName);
+    const auto [frame, recorded] = codedPage(pageName);
     frame.showPage();
     expectActive(frame);
-    QCOMPARE(int(codeOf(pageName)), 0);
+    QCOMPARE(int(recorded), 0);
     CLICK_CAPTION(frame, caption);
-    QCOMPARE(int(codeOf(pageName)), code);
+    QCOMPARE(int(recorded), code);
     QCOMPARE(checkedCaptions(frame), QStringList{caption});
 
     for (const QString &other : captionsOf(pageName)) {
@@ -247,7 +229,7 @@ void TstAnswers::codedChoice()
             CLICK_CAPTION(frame, other);
     }
     CLICK_CAPTION(frame, caption);
-    QCOMPARE(int(codeOf(pageName)), code);
+    QCOMPARE(int(recorded), code);
     QCOMPARE(checkedCaptions(frame), QStringList{caption});
     QVERIFY(frame.isVisible());
     QVERIFY(m_platform.messages.isEmpty());
@@ -355,16 +337,15 @@ void TstAnswers::medicationChoice()
 
 void TstAnswers::checkCodedPage(const QString &name)
 {
-    PageFrame &frame = page(name);
+    const auto [frame, recorded] = codedPage(name);
     frame.showPage();
     expectActive(frame);
-    const QStringList captions = captionsOf(name);
     for (const CodedChoice &choice : codedChoices) {
         if (QString::fromLatin1(choice.page) != name)
             continue;
         const QString caption = QString::fromUtf8(choice.caption);
         CLICK_CAPTION(frame, caption);
-        QCOMPARE(int(codeOf(name)), choice.code);
+        QCOMPARE(int(recorded), choice.code);
         QCOMPARE(checkedCaptions(frame), QStringList{caption});
     }
 }
