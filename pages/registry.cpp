@@ -43,10 +43,10 @@ Registry &Registry::current()
     return *currentRegistry;
 }
 
-template <typename Page> Page &Registry::created(std::unique_ptr<Page> &slot)
+template <typename PageType> PageType &Registry::created(std::unique_ptr<PageType> &slot)
 {
     if (!slot) {
-        slot = std::make_unique<Page>(*this);
+        slot = std::make_unique<PageType>(*this);
         fitCaptions(*slot); // captions that the face there makes too wide, condensed
     }
     return *slot;

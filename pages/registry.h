@@ -42,7 +42,7 @@ public:
     FrmOnderzoeken &onderzoeken();
 
 private:
-    template <typename Page> Page &created(std::unique_ptr<Page> &slot);
+    template <typename PageType> PageType &created(std::unique_ptr<PageType> &slot);
 
     Platform &m_platform;
     std::unique_ptr<ActivationTracker> m_activation;
