@@ -12,6 +12,7 @@
 #include "pages/frmobees.h"
 #include "pages/frmonderzoeken.h"
 #include "pages/registry.h"
+#include "support/bycaption.h"
 #include "support/pagedriver.h"
 #include "support/recordingplatform.h"
 #include "support/registryfixture.h"
@@ -861,15 +862,6 @@ struct Answer {
     const char *caption;
 };
 
-QAbstractButton *buttonCaptioned(QWidget &page, const char *caption)
-{
-    for (QAbstractButton *button : page.findChildren<QAbstractButton *>()) {
-        if (button->text() == QString::fromUtf8(caption))
-            return button;
-    }
-    return nullptr;
-}
-
 // Chooses an option, or ticks or unticks a box, the way a user of `way` does.
 void operate(Way way, QAbstractButton *button)
 {
@@ -1014,7 +1006,7 @@ void TstQuestionnaire::everyWayOfAnswering()
             page = &target;
             expectActive(*page);
         }
-        QAbstractButton *const button = buttonCaptioned(*page, answer.caption);
+        QAbstractButton *const button = buttonCaptioned(*page, QString::fromUtf8(answer.caption));
         QVERIFY2(button, answer.caption);
         operate(way, button);
     }
