@@ -48,13 +48,6 @@ private Q_SLOTS:
 };
 
 namespace {
-void press(Qt::Key key)
-{
-    QWidget *const target = QApplication::focusWidget();
-    QVERIFY(target);
-    QTest::keyClick(target, key);
-}
-
 // The caption of the check box that a sub-option belongs to; empty for other answers.
 QString subOptionBox(const QAbstractButton *answer)
 {
@@ -200,9 +193,9 @@ void TstAccessibility::resultTextAnnounced()
     QVERIFY(label->text(QAccessible::Name).contains(lines));
     QVERIFY(!label->state().invisible);
     // The buttons keep their Tab order: the print button, then "DEBUT" again.
-    press(Qt::Key_Tab);
+    pressOnFocus(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), result.CmdPrint);
-    press(Qt::Key_Tab);
+    pressOnFocus(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), result.CmdStart);
 }
 
@@ -220,7 +213,7 @@ void TstAccessibility::calculatorEscapeBackToPage()
     QTRY_VERIFY((calculator = openWindow<FrmCalc>()));
     QTRY_COMPARE(QApplication::activeWindow(), calculator);
     QTest::keyClicks(calculator->TxtGewicht, QStringLiteral("70"));
-    press(Qt::Key_Escape);
+    pressOnFocus(Qt::Key_Escape);
     QTRY_VERIFY(!openWindow<FrmCalc>());
     QTRY_COMPARE(QApplication::activeWindow(), &page);
     QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == &page);
@@ -337,14 +330,14 @@ void TstAccessibility::popupsByKeyboard()
     question.showPage();
     QTRY_COMPARE(QApplication::activeWindow(), &question);
     for (int i = 0; i < tabs; ++i)
-        press(Qt::Key_Tab);
+        pressOnFocus(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CmdInfo"));
-    press(Qt::Key_Space);
+    pressOnFocus(Qt::Key_Space);
 
     QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != &question);
     QWidget *const info = QApplication::activeWindow();
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CmdUitgebreid"));
-    press(Qt::Key_Return);
+    pressOnFocus(Qt::Key_Return);
     QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != info);
     QWidget *const detailed = QApplication::activeWindow();
     QVERIFY(detailed != &question);
@@ -361,26 +354,26 @@ void TstAccessibility::calculatorByKeyboard()
     page.showPage();
     QTRY_COMPARE(QApplication::activeWindow(), &page);
     for (int i = 0; i < 3; ++i) // Previous, the options, the calculator button
-        press(Qt::Key_Tab);
+        pressOnFocus(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), page.CmdCalc);
-    press(Qt::Key_Return);
+    pressOnFocus(Qt::Key_Return);
     FrmCalc *calculator = nullptr;
     QTRY_VERIFY((calculator = openWindow<FrmCalc>()));
     QTRY_COMPARE(QApplication::activeWindow(), calculator);
     QCOMPARE(QApplication::focusWidget(), calculator->TxtGewicht);
     QTest::keyClicks(calculator->TxtGewicht, QStringLiteral("70"));
-    press(Qt::Key_Return); // Enter in a box does not compute
+    pressOnFocus(Qt::Key_Return); // Enter in a box does not compute
     QVERIFY(calculator->TxtBMI->text().isEmpty());
-    press(Qt::Key_Tab);
+    pressOnFocus(Qt::Key_Tab);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1.75"));
-    press(Qt::Key_Tab);
+    pressOnFocus(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), calculator->CmdBereken);
-    press(Qt::Key_Space);
+    pressOnFocus(Qt::Key_Space);
     QCOMPARE(calculator->TxtBMI->text(), QStringLiteral("22.85"));
     calculator->TxtBMI->clear();
-    press(Qt::Key_Return); // on the focused button, Enter presses it too
+    pressOnFocus(Qt::Key_Return); // on the focused button, Enter presses it too
     QTRY_COMPARE(calculator->TxtBMI->text(), QStringLiteral("22.85"));
-    press(Qt::Key_Tab);
+    pressOnFocus(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), calculator->TxtBMI);
 }
 

@@ -768,13 +768,6 @@ void TstQuestionnaire::comingBackFromAnotherProgramIsNoActivation()
 }
 
 namespace {
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget *const target = QApplication::focusWidget();
-    QVERIFY(target);
-    QTest::keyClick(target, key, modifiers);
-}
-
 // From the Next button: into the page's first group, down `steps` buttons, choose it
 // with Space, back to Next and press Enter.
 void answerByKeyboard(PageFrame &page, int tabs, int steps)
@@ -782,14 +775,14 @@ void answerByKeyboard(PageFrame &page, int tabs, int steps)
     QTRY_COMPARE(QApplication::activeWindow(), &page);
     QCOMPARE(QApplication::focusWidget(), page.CmdVolgende);
     for (int i = 0; i < tabs; ++i)
-        press(Qt::Key_Tab);
+        pressOnFocus(Qt::Key_Tab);
     for (int i = 0; i < steps; ++i)
-        press(Qt::Key_Down);
-    press(Qt::Key_Space);
+        pressOnFocus(Qt::Key_Down);
+    pressOnFocus(Qt::Key_Space);
     for (int i = 0; i < tabs; ++i)
-        press(Qt::Key_Tab, Qt::ShiftModifier);
+        pressOnFocus(Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), page.CmdVolgende);
-    press(Qt::Key_Return);
+    pressOnFocus(Qt::Key_Return);
 }
 } // namespace
 
@@ -823,22 +816,22 @@ void TstQuestionnaire::keyboardOnlyWalk()
     } else {
         FrmComorbiditeit &comorbiditeit = pages().comorbiditeit();
         QTRY_COMPARE(QApplication::activeWindow(), &comorbiditeit);
-        press(Qt::Key_Tab);
-        press(Qt::Key_Tab); // "hypertension sévère"
-        press(Qt::Key_Space);
+        pressOnFocus(Qt::Key_Tab);
+        pressOnFocus(Qt::Key_Tab); // "hypertension sévère"
+        pressOnFocus(Qt::Key_Space);
         QVERIFY(comorbiditeit.hypertensie);
-        press(Qt::Key_Tab, Qt::ShiftModifier);
-        press(Qt::Key_Tab, Qt::ShiftModifier);
-        press(Qt::Key_Return);
+        pressOnFocus(Qt::Key_Tab, Qt::ShiftModifier);
+        pressOnFocus(Qt::Key_Tab, Qt::ShiftModifier);
+        pressOnFocus(Qt::Key_Return);
         FrmGeneesmiddelen &geneesmiddelen = pages().geneesmiddelen();
         QTRY_COMPARE(QApplication::activeWindow(), &geneesmiddelen);
-        press(Qt::Key_Tab);
-        press(Qt::Key_Tab);
-        press(Qt::Key_Tab);
-        press(Qt::Key_Tab);
-        press(Qt::Key_Tab);
-        press(Qt::Key_Tab); // "corticoïdes"
-        press(Qt::Key_Space);
+        pressOnFocus(Qt::Key_Tab);
+        pressOnFocus(Qt::Key_Tab);
+        pressOnFocus(Qt::Key_Tab);
+        pressOnFocus(Qt::Key_Tab);
+        pressOnFocus(Qt::Key_Tab);
+        pressOnFocus(Qt::Key_Tab); // "corticoïdes"
+        pressOnFocus(Qt::Key_Space);
         QVERIFY(geneesmiddelen.corticoiden);
         QTest::keyClick(geneesmiddelen.CmdVolgende, Qt::Key_Space); // Space presses a button too
         answerByKeyboard(pages().anesthesie(), 2, 0);
@@ -847,7 +840,7 @@ void TstQuestionnaire::keyboardOnlyWalk()
     QTRY_COMPARE(QApplication::activeWindow(), &page);
     QCOMPARE(page.LblOnderzoeken->text(), result);
     QCOMPARE(QApplication::focusWidget(), page.CmdStart);
-    press(Qt::Key_Return);
+    pressOnFocus(Qt::Key_Return);
     QTRY_COMPARE(QApplication::activeWindow(), &pages().leeftijd());
     QVERIFY(!anythingChosen(pages()));
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Driving the real pages as a user does, for the GUI tests: the clicks of clicks.h, and
-// waiting for a window to become the active one.
+// Driving the real pages as a user does, for the GUI tests: the clicks of clicks.h, a key
+// pressed where the focus is, and waiting for a window to become the active one.
 
 #include "support/clicks.h"
 
@@ -16,6 +16,15 @@ template <typename Window> Window *openWindow()
             return found;
     }
     return nullptr;
+}
+
+// A key pressed and released on whatever control has the keyboard focus, as the user's
+// keyboard does.
+inline void pressOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *const target = QApplication::focusWidget();
+    QVERIFY(target);
+    QTest::keyClick(target, key, modifiers);
 }
 
 inline void expectActive(QWidget &page)
