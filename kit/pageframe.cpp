@@ -7,8 +7,8 @@
 #include "kit/screen.h"
 #include "kit/taborder.h"
 #include "kit/twips.h"
+#include "kit/windowbuffer.h"
 
-#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -251,13 +251,11 @@ void PageFrame::closeEvent(QCloseEvent *event)
 }
 
 // A page that the program hides gives back the pixels of its window, near a megabyte each:
-// of the nine pages one is visible at a time. The buffer is made anew, at the window's size,
-// before the page is painted again. A page that the user minimises keeps it.
+// of the nine pages one is visible at a time.
 void PageFrame::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    if (QBackingStore *const store = backingStore(); store && !event->spontaneous())
-        store->resize(QSize(0, 0)); // empty, not invalid: X11 reads QSize() as 65535 x 65535
+    giveBackBufferOnHide(*this, *event);
 }
 
 void PageFrame::keyPressEvent(QKeyEvent *event)

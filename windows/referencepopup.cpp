@@ -1,7 +1,7 @@
 #include "windows/referencepopup.h"
 
 #include "kit/activation.h"
-#include "kit/coveredbuffer.h"
+#include "kit/windowbuffer.h"
 #include "kit/fonts.h"
 #include "kit/keyboard.h"
 #include "kit/screen.h"

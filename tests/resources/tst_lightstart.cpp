@@ -140,6 +140,13 @@ void TstLightStart::coveredPageGivesBackItsBuffer()
     expectActive(*list);
     QVERIFY(list->frameGeometry().contains(page.frameGeometry()));
     QCOMPARE(page.backingStore()->size(), QSize(0, 0));
+    // The grades popup closes as the list becomes active, and is deleted: its going gives
+    // the page under the list no buffer back, nor does a repaint that the page asks for.
+    QTRY_VERIFY(!openWindow<FrmHeelkundeInfo>());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    page.update();
+    QTest::qWait(50);
+    QCOMPARE(page.backingStore()->size(), QSize(0, 0));
     // The list's pixels are on the display, over the page.
     QTRY_VERIFY(showsItself(*list, list->rect()));
 
