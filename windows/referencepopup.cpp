@@ -1,11 +1,11 @@
 #include "windows/referencepopup.h"
 
 #include "kit/activation.h"
-#include "kit/windowbuffer.h"
 #include "kit/fonts.h"
 #include "kit/keyboard.h"
 #include "kit/screen.h"
 #include "kit/twips.h"
+#include "kit/windowbuffer.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -102,10 +102,12 @@ ReferencePopup::ReferencePopup(ActivationTracker &activation, QWidget &page, con
     connect(&activation, &QObject::destroyed, this, &QWidget::close);
 }
 
-void ReferencePopup::showFor(const QWidget &opener)
+void ReferencePopup::showFor(QWidget &opener)
 {
     setScreen(opener.screen());
     showWithin(opener.screen()->availableGeometry());
+    if (QWidget *const openerWindow = opener.window(); !m_page || openerWindow != m_page->window())
+        giveBackBufferWhileCovered(*openerWindow, *this);
 }
 
 void ReferencePopup::showWithin(const QRect &available)

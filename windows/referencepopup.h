@@ -38,8 +38,10 @@ class ReferencePopup : public QWidget {
     Q_OBJECT
 public:
     // Shows the popup modeless and makes it the active window, centred on the screen of
-    // `opener` (the window whose button opened it).
-    void showFor(const QWidget &opener);
+    // `opener` (the window whose button opened it). An opener other than the page, which the
+    // popup hides whole, need not keep its pixels meanwhile (it closes as the popup becomes
+    // active, but is deleted only later).
+    void showFor(QWidget &opener);
     // The same within `available`, the available area of the screen it is on.
     void showWithin(const QRect &available);
 
@@ -74,7 +76,7 @@ private:
 // itself, or the popup whose button opened this one). The popup is a top-level window
 // without parent (it has no owner) and deletes itself when it closes.
 template <typename Popup>
-void openPopup(ActivationTracker &activation, QWidget &page, const QWidget &opener)
+void openPopup(ActivationTracker &activation, QWidget &page, QWidget &opener)
 {
     (new Popup(activation, page))->showFor(opener);
 }

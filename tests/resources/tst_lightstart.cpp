@@ -137,6 +137,9 @@ void TstLightStart::coveredPageGivesBackItsBuffer()
     clickButton(info->CmdUitgebreid);
     FrmHeelkundeUitgebreid *const list = openWindow<FrmHeelkundeUitgebreid>();
     QVERIFY(list);
+    // The grades popup, which the list hides whole, gives back its buffer as the list opens,
+    // before it closes and is deleted.
+    QCOMPARE(info->backingStore()->size(), QSize(0, 0));
     expectActive(*list);
     QVERIFY(list->frameGeometry().contains(page.frameGeometry()));
     QCOMPARE(page.backingStore()->size(), QSize(0, 0));
