@@ -13,10 +13,10 @@ class Registry;
 // the scripted answers are always complete and in scope.
 class SilentPlatform final : public Platform {
 public:
-    int showMessage(const MessageRequest &) override
+    MessageResult showMessage(const MessageRequest &) override
     {
         ++messages;
-        return ResultNo;
+        return MessageResult::No;
     }
     void endProgram() override { ++ends; }
 

@@ -51,6 +51,7 @@ public:
     QPushButton *CmdVorige = nullptr;
 
 protected:
+    PageSet &pages() const { return m_pages; }
     // Runs each time this page becomes the program's active window.
     virtual void activated();
     // Next, after the window state has been carried over.

@@ -10,8 +10,8 @@ class QMessageBox;
 
 enum class MessageButtons { Ok, YesNo };
 
-// What the message box returns, with the toolkit's classic values.
-enum MessageResult : int { ResultOk = 1, ResultYes = 6, ResultNo = 7 };
+// The button that closed the message box, with the toolkit's classic values.
+enum class MessageResult { Ok = 1, Yes = 6, No = 7 };
 
 struct MessageRequest {
     QString caption;
@@ -23,7 +23,7 @@ class Platform {
 public:
     virtual ~Platform() = default;
     // Modal, no icon, first button default; returns the button pressed.
-    virtual int showMessage(const MessageRequest &request) = 0;
+    virtual MessageResult showMessage(const MessageRequest &request) = 0;
     // Ends the program at once: every window goes, no further handling runs.
     virtual void endProgram() = 0;
 };
@@ -31,7 +31,7 @@ public:
 // The real thing: QMessageBox and the end of the event loop.
 class DesktopPlatform final : public Platform {
 public:
-    int showMessage(const MessageRequest &request) override;
+    MessageResult showMessage(const MessageRequest &request) override;
     void endProgram() override;
 };
 

@@ -40,9 +40,10 @@
 
 #include <utility>
 
-FrmOnderzoeken::FrmOnderzoeken(PageSet &pages)
-    : PageFrame(pages, Page::Onderzoeken, QString(), QStringLiteral("Management recommandé:"),
+FrmOnderzoeken::FrmOnderzoeken(Registry &registry)
+    : PageFrame(registry, Page::Onderzoeken, QString(), QStringLiteral("Management recommandé:"),
                 Arrows::None)
+    , m_registry(registry)
 {
     LblOnderzoeken = new QLabel(Frame1);
     LblOnderzoeken->setObjectName(QStringLiteral("LblOnderzoeken"));
@@ -211,7 +212,7 @@ void FrmOnderzoeken::showReasons()
     if (m_reasonsWindow)
         m_reasonsWindow->close();
     m_reasonsWindow =
-        new ReasonsWindow(registry().activation(), *this, reasonsText(m_recommendation));
+        new ReasonsWindow(m_registry.activation(), *this, reasonsText(m_recommendation));
     m_reasonsWindow->showForPage();
 }
 
@@ -234,7 +235,7 @@ void FrmOnderzoeken::showEvent(QShowEvent *event)
 void FrmOnderzoeken::buildRecommendation()
 {
     showRecommendation({}); // no rule set for this class: nothing of an earlier one stays
-    const Code asa = registry().asa().asa;
+    const Code asa = m_registry.asa().asa;
     if (asa == codes::asa1)
         AdviesAsa1();
     else if (asa == codes::asa2 || asa == codes::asa3)
@@ -243,14 +244,14 @@ void FrmOnderzoeken::buildRecommendation()
 
 void FrmOnderzoeken::AdviesAsa1()
 {
-    Registry &pages = registry();
+    Registry &pages = m_registry;
     showRecommendation(
         recommendationAsa1(pages.leeftijd(), pages.heelkunde(), pages.obees(), pages.anemie()));
 }
 
 void FrmOnderzoeken::AdviesAsa23()
 {
-    Registry &pages = registry();
+    Registry &pages = m_registry;
     showRecommendation(
         recommendationAsa23({pages.leeftijd(), pages.heelkunde(), pages.asa(), pages.obees(),
                              pages.comorbiditeit(), pages.geneesmiddelen(), pages.anesthesie()}));
@@ -292,7 +293,7 @@ void FrmOnderzoeken::cmdStartClicked()
 // fields are cleared again after, so the end state does not depend on it.
 void FrmOnderzoeken::WisAntwoorden()
 {
-    Registry &pages = registry();
+    Registry &pages = m_registry;
     const auto clear = [](QButtonGroup *group, Code &field) {
         deselectAll(*group);
         field = 0;

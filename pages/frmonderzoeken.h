@@ -12,6 +12,7 @@ class QLabel;
 class QMenu;
 class PrintQueue;
 class ReasonsWindow;
+class Registry;
 
 // The result page: the recommendation for the patient whom the answers describe, rebuilt
 // from the answers of all pages whenever the page is shown, every time it becomes the
@@ -22,7 +23,8 @@ class ReasonsWindow;
 class FrmOnderzoeken final : public PageFrame {
     Q_OBJECT
 public:
-    explicit FrmOnderzoeken(PageSet &pages);
+    // The recommendation is made from the answers of every page of `registry`.
+    explicit FrmOnderzoeken(Registry &registry);
 
     QString onderzoeken; // the result text: each item as CR LF + its text
 
@@ -67,6 +69,7 @@ private:
     void cmdStartClicked();
     void cmdPrintClicked();
 
+    Registry &m_registry;
     PrinterDevice *m_printer = nullptr;
     QElapsedTimer m_shownSince;  // since the page was last shown
     bool m_startTooSoon = false; // "DEBUT" was pressed within a double click of that

@@ -9,20 +9,20 @@
 
 class RecordingPlatform final : public Platform {
 public:
-    int showMessage(const MessageRequest &request) override
+    MessageResult showMessage(const MessageRequest &request) override
     {
         messages.append(request);
         if (onMessage)
             onMessage(request);
         if (!answers.isEmpty())
             return answers.takeFirst();
-        return request.buttons == MessageButtons::Ok ? ResultOk : ResultNo;
+        return request.buttons == MessageButtons::Ok ? MessageResult::Ok : MessageResult::No;
     }
 
     void endProgram() override { ++endCount; }
 
     QList<MessageRequest> messages;
-    QList<int> answers;                                    // returned in order; then OK / No
+    QList<MessageResult> answers;                          // returned in order; then OK / No
     std::function<void(const MessageRequest &)> onMessage; // runs while the box would be open
     int endCount = 0;
 };

@@ -39,17 +39,17 @@ namespace {
 enum class PopupKind { HeelkundeInfo, HeelkundeUitgebreid, AsaInfo, AsaUitgebreid };
 
 // A fresh popup of that kind, not yet shown; it deletes itself when it closes.
-ReferencePopup *makePopup(PopupKind kind)
+ReferencePopup *makePopup(PopupKind kind, Registry &pages)
 {
     switch (kind) {
     case PopupKind::HeelkundeInfo:
-        return new FrmHeelkundeInfo(registry().activation(), registry().heelkunde());
+        return new FrmHeelkundeInfo(pages.activation(), pages.heelkunde());
     case PopupKind::HeelkundeUitgebreid:
-        return new FrmHeelkundeUitgebreid(registry().activation(), registry().heelkunde());
+        return new FrmHeelkundeUitgebreid(pages.activation(), pages.heelkunde());
     case PopupKind::AsaInfo:
-        return new FrmAsaInfo(registry().activation(), registry().asa());
+        return new FrmAsaInfo(pages.activation(), pages.asa());
     case PopupKind::AsaUitgebreid:
-        return new FrmAsaUitgebreid(registry().activation(), registry().asa());
+        return new FrmAsaUitgebreid(pages.activation(), pages.asa());
     }
     return nullptr;
 }
@@ -128,6 +128,7 @@ private:
 void TstReadability::initTestCase()
 {
     QApplication::setStyle(QStringLiteral("Fusion"));
+    installFixedColours();
     m_platform = std::make_unique<RecordingPlatform>();
     m_pages = std::make_unique<Registry>(*m_platform);
 }
@@ -164,7 +165,7 @@ void TstReadability::fixedColoursContrast()
     QFETCH(bool, dark);
     if (dark)
         QApplication::setPalette(darkPalette());
-    ReferencePopup *const popup = makePopup(kind);
+    ReferencePopup *const popup = makePopup(kind, *m_pages);
     popup->showFor(m_pages->heelkunde());
     const QColor grey(224, 224, 224);
 
@@ -206,7 +207,7 @@ void TstReadability::fixedColoursSharedByEveryOpening()
 {
     QList<qint64> keys;
     for (int opening = 0; opening < 3; ++opening) {
-        ReferencePopup *const popup = makePopup(PopupKind::HeelkundeInfo);
+        ReferencePopup *const popup = makePopup(PopupKind::HeelkundeInfo, *m_pages);
         popup->showFor(m_pages->heelkunde());
         keys.append(popup->findChild<QLabel *>()->palette().cacheKey());
         keys.append(popup->findChild<QPushButton *>()->palette().cacheKey() ^ 1);
@@ -247,7 +248,7 @@ void TstReadability::popupOnSmallScreen()
     QFETCH(PopupKind, kind);
     QFETCH(QRect, screen);
     QFETCH(QStringList, lastLines);
-    ReferencePopup *const popup = makePopup(kind);
+    ReferencePopup *const popup = makePopup(kind, *m_pages);
     popup->showWithin(screen);
     QVERIFY(QTest::qWaitForWindowActive(popup));
     QVERIFY2(screen.contains(popup->geometry()),
@@ -362,7 +363,7 @@ void TstReadability::popupOnDesktopUnchanged()
 {
     QFETCH(PopupKind, kind);
     QFETCH(QSize, twips);
-    ReferencePopup *const popup = makePopup(kind);
+    ReferencePopup *const popup = makePopup(kind, *m_pages);
     popup->showFor(m_pages->heelkunde());
     QCOMPARE(popup->size(), twipsSize(twips.width(), twips.height()));
     QVERIFY(!popup->findChild<QScrollArea *>());

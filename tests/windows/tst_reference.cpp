@@ -11,6 +11,7 @@
 #include "windows/frmasauitgebreid.h"
 #include "windows/frmheelkundeinfo.h"
 #include "windows/frmheelkundeuitgebreid.h"
+#include "windows/referencepopup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -102,6 +103,7 @@ Q_DECLARE_METATYPE(HelpPage)
 class TstReference final : public QObject, private RegistryFixture {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -127,6 +129,11 @@ private:
     std::unique_ptr<QWidget> m_otherWindow;
     QList<QPointer<ReferencePopup>> m_seen; // every popup that was open after a step
 };
+
+void TstReference::initTestCase()
+{
+    installFixedColours();
+}
 
 void TstReference::init()
 {
