@@ -18,6 +18,7 @@ public:
         ++messages;
         return MessageResult::No;
     }
+    void print(const QString &) override { }
     void endProgram() override { ++ends; }
 
     int messages = 0;

@@ -34,7 +34,7 @@ std::unique_ptr<QMessageBox> messageBox(const MessageRequest &request)
     return box;
 }
 
-MessageResult DesktopPlatform::showMessage(const MessageRequest &request)
+MessageResult showMessageBox(const MessageRequest &request)
 {
     const std::unique_ptr<QMessageBox> box = messageBox(request);
     box->exec();
@@ -44,7 +44,7 @@ MessageResult DesktopPlatform::showMessage(const MessageRequest &request)
                                                                  : MessageResult::No;
 }
 
-void DesktopPlatform::endProgram()
+void endApplication()
 {
     // Hide every window first, so that no window's own closing handling runs, then leave
     // the event loop; the registry then destroys the pages.

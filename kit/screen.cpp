@@ -97,4 +97,3 @@ void placeOn(QWidget &window, QScreen &screen)
     window.setScreen(&screen);
     placeWithin(window, screen.availableGeometry());
 }
-

@@ -5,6 +5,7 @@
 #include "core/codes.h"
 #include "kit/fonts.h"
 #include "kit/optiongroup.h"
+#include "kit/platform.h"
 #include "kit/twips.h"
 #include "pages/frmanemie.h"
 #include "pages/frmanesthesie.h"
@@ -14,7 +15,6 @@
 #include "pages/frmheelkunde.h"
 #include "pages/frmleeftijd.h"
 #include "pages/frmobees.h"
-#include "pages/printing.h"
 #include "pages/reasons.h"
 #include "pages/registry.h"
 #include "windows/reasonswindow.h"
@@ -41,8 +41,7 @@
 #include <utility>
 
 FrmOnderzoeken::FrmOnderzoeken(Registry &registry)
-    : PageFrame(registry, Page::Onderzoeken, QString(), QStringLiteral("Management recommandé:"),
-                Arrows::None)
+    : PageFrame(registry, Page::Onderzoeken, QString(), heading(), Arrows::None)
     , m_registry(registry)
 {
     LblOnderzoeken = new QLabel(Frame1);
@@ -69,7 +68,6 @@ FrmOnderzoeken::FrmOnderzoeken(Registry &registry)
     CmdPrint->setObjectName(QStringLiteral("CmdPrint"));
     CmdPrint->setAccessibleName(QStringLiteral("Imprimer"));
     connect(CmdPrint, &QPushButton::clicked, this, &FrmOnderzoeken::cmdPrintClicked);
-    m_printQueue = new PrintQueue(this);
 
     QWidget::setTabOrder(CmdStart, CmdPrint);
     CmdStart->setFocus();
@@ -324,8 +322,5 @@ void FrmOnderzoeken::WisAntwoorden()
 void FrmOnderzoeken::cmdPrintClicked()
 {
     buildRecommendation(); // the answers as they are now
-    if (m_printer)
-        printRecommendation(*m_printer, onderzoeken);
-    else
-        m_printQueue->print(onderzoeken); // returns at once; the job runs on the queue's thread
+    pages().platform().print(heading() + QStringLiteral("\r\n") + onderzoeken);
 }

@@ -6,11 +6,9 @@
 #include <QElapsedTimer>
 #include <QPointer>
 
-class PrinterDevice;
 class QAction;
 class QLabel;
 class QMenu;
-class PrintQueue;
 class ReasonsWindow;
 class Registry;
 
@@ -26,15 +24,14 @@ public:
     // The recommendation is made from the answers of every page of `registry`.
     explicit FrmOnderzoeken(Registry &registry);
 
+    // The bold heading of the page, and of the printed page.
+    static QString heading() { return QStringLiteral("Management recommandé:"); }
+
     QString onderzoeken; // the result text: each item as CR LF + its text
 
     QLabel *LblOnderzoeken = nullptr;
     QPushButton *CmdStart = nullptr;
     QPushButton *CmdPrint = nullptr;
-
-    // Where the print button prints: the system's default printer, unless another device
-    // is handed in (not owned; it must outlive its use here).
-    void setPrinter(PrinterDevice *printer) { m_printer = printer; }
 
     // What "Copier" puts on the clipboard: the heading, then one line shown a line, LF.
     QString copiedText() const;
@@ -70,10 +67,8 @@ private:
     void cmdPrintClicked();
 
     Registry &m_registry;
-    PrinterDevice *m_printer = nullptr;
-    QElapsedTimer m_shownSince;  // since the page was last shown
-    bool m_startTooSoon = false; // "DEBUT" was pressed within a double click of that
-    PrintQueue *m_printQueue = nullptr;
+    QElapsedTimer m_shownSince;      // since the page was last shown
+    bool m_startTooSoon = false;     // "DEBUT" was pressed within a double click of that
     Recommendation m_recommendation; // what LblOnderzoeken shows, with the reasons
     QMenu *m_menu = nullptr;
     QPointer<ReasonsWindow> m_reasonsWindow;

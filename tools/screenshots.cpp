@@ -111,6 +111,7 @@ public:
         m_name.clear();
         return MessageResult::No;
     }
+    void print(const QString &) override { }
     void endProgram() override { }
 
 private:

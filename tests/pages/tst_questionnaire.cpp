@@ -12,6 +12,7 @@
 #include "pages/frmobees.h"
 #include "pages/frmonderzoeken.h"
 #include "pages/registry.h"
+#include "print/desktopplatform.h"
 #include "support/bycaption.h"
 #include "support/pagedriver.h"
 #include "support/recordingplatform.h"

@@ -467,7 +467,7 @@ void TstFrmCalc::independentOfQuestionFlow()
 void TstFrmCalc::endOfProgramTakesCalculator()
 {
     FrmCalc &calc = openCalculator();
-    DesktopPlatform().endProgram();
+    endApplication();
     QVERIFY(!calc.isVisible());
 }
 
