@@ -228,10 +228,17 @@ QString PageFrame::answeredAs(const QStringList &captions) const
 {
     if (captions.isEmpty())
         return Label1->text() + QStringLiteral(" aucun");
-    QStringList quoted;
+    QString words = Label1->text();
     for (const QString &caption : captions)
-        quoted << quotedCaption(caption);
-    return Label1->text() + u' ' + quoted.join(QStringLiteral(", "));
+        words += QStringLiteral("\n    ") + quotedCaption(caption);
+    return words;
+}
+
+QString PageFrame::answeredAs(const QString &caption) const
+{
+    if (caption.isEmpty())
+        return Label1->text() + QStringLiteral(" aucun");
+    return Label1->text() + u' ' + quotedCaption(caption);
 }
 
 void PageFrame::ignoreSecondHalfOfDoubleClick(QAbstractButton &button)

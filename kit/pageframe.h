@@ -59,12 +59,10 @@ public:
 protected:
     // Runs each time this page becomes the program's active window.
     virtual void activated();
-    // The question, then each caption quoted, or "aucun" where nothing is chosen.
+    // The question, then each caption quoted on a line of its own, or "aucun" where
+    // nothing is ticked; for a single choice, the question and its caption on one line.
     QString answeredAs(const QStringList &captions) const;
-    QString answeredAs(const QString &caption) const
-    {
-        return answeredAs(caption.isEmpty() ? QStringList() : QStringList{caption});
-    }
+    QString answeredAs(const QString &caption) const;
     // Next, after the window state has been carried over.
     virtual Decision decideNext() = 0;
 

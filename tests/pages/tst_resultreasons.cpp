@@ -481,9 +481,14 @@ void TstResultReasons::answersOfThePatient_data()
     const QString surgery = QStringLiteral("Quelle chirurgie? « %1 »");
     const QString asa = QStringLiteral("Quelle classification ASA? « %1 »");
     const QString obese = QStringLiteral("Le patient est-il obèse? (BMI > 30) « %1 »");
-    const QString comorbidities = QStringLiteral("Quelles comorbidités chez ce patient? %1");
-    const QString medications =
-        QStringLiteral("Quels sont les médicaments pris par ce patient? %1");
+    const QString comorbidities = QStringLiteral("Quelles comorbidités chez ce patient?%1");
+    const QString medications = QStringLiteral("Quels sont les médicaments pris par ce patient?%1");
+    const auto each = [](QStringList captions) { // a ticked box a line
+        for (QString &caption : captions)
+            caption = QStringLiteral("\n    « %1 »").arg(caption);
+        return captions.join(QString());
+    };
+    const QString none = QStringLiteral(" aucun");
     const QString anaesthesia = QStringLiteral("Quelle anesthésie? « %1 »");
 
     QTest::newRow("ASA 1: the anaemia page, and no other page after page 4")
@@ -504,9 +509,9 @@ void TstResultReasons::answersOfThePatient_data()
                        surgery.arg(QStringLiteral("majeure")),
                        asa.arg(QStringLiteral("ASA 2")),
                        obese.arg(QStringLiteral("non")),
-                       comorbidities.arg(
-                           QStringLiteral("« cardiopathie ischémique », « antécédent AIT/AVC »")),
-                       medications.arg(QStringLiteral("aucun")),
+                       comorbidities.arg(each({QStringLiteral("cardiopathie ischémique"),
+                                               QStringLiteral("antécédent AIT/AVC")})),
+                       medications.arg(none),
                        anaesthesia.arg(QStringLiteral("générale"))};
 
     Asa23Example subOptions;
@@ -519,15 +524,17 @@ void TstResultReasons::answersOfThePatient_data()
     subOptions.anesthesie = nonConnue;
     QTest::newRow("ASA 3, sub-options with their boxes, two medications")
         << asa23Patient(subOptions)
-        << QStringList{age.arg(QStringLiteral("16 - 50")),
-                       surgery.arg(QStringLiteral("urogénitale, prothèse de hanche")),
-                       asa.arg(QStringLiteral("ASA 3")),
-                       obese.arg(QStringLiteral("non")),
-                       comorbidities.arg(QStringLiteral(
-                           "« diabète : insulino dépendant », « insuffisance rénale », "
-                           "« insuffisance pulmonaire : sévère (ASA 3) »")),
-                       medications.arg(QStringLiteral("« diurétiques », « digitale »")),
-                       anaesthesia.arg(QStringLiteral("non connue"))};
+        << QStringList{
+               age.arg(QStringLiteral("16 - 50")),
+               surgery.arg(QStringLiteral("urogénitale, prothèse de hanche")),
+               asa.arg(QStringLiteral("ASA 3")),
+               obese.arg(QStringLiteral("non")),
+               comorbidities.arg(
+                   each({QStringLiteral("diabète : insulino dépendant"),
+                         QStringLiteral("insuffisance rénale"),
+                         QStringLiteral("insuffisance pulmonaire : sévère (ASA 3)")})),
+               medications.arg(each({QStringLiteral("diurétiques"), QStringLiteral("digitale")})),
+               anaesthesia.arg(QStringLiteral("non connue"))};
 
     Asa23Example empty;
     empty.anesthesie = locoregionale;
@@ -537,8 +544,8 @@ void TstResultReasons::answersOfThePatient_data()
                        surgery.arg(QStringLiteral("mineure")),
                        asa.arg(QStringLiteral("ASA 2")),
                        obese.arg(QStringLiteral("non")),
-                       comorbidities.arg(QStringLiteral("aucun")),
-                       medications.arg(QStringLiteral("aucun")),
+                       comorbidities.arg(none),
+                       medications.arg(none),
                        anaesthesia.arg(QStringLiteral("locorégionale"))};
 }
 
@@ -547,7 +554,7 @@ void TstResultReasons::answersOfThePatient()
     QFETCH(Patient, patient);
     QFETCH(QStringList, answers);
     FrmOnderzoeken &result = showResult(patient);
-    QCOMPARE(result.answersText().split(u'\n'), answers);
+    QCOMPARE(result.answersText(), answers.join(u'\n'));
 }
 
 QTEST_MAIN(TstResultReasons)
