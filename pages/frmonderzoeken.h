@@ -3,7 +3,6 @@
 #include "core/rules.h"
 #include "kit/pageframe.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 
 class QAction;
@@ -41,6 +40,10 @@ public:
     // The reasons of the line `index`, as its tooltip shows them.
     QString reasonsOfLine(int index) const;
 
+    // The answers the result is computed from, a page a line along the patient's path, as
+    // the reasons window opens with them.
+    QString answersText() const;
+
     QMenu *resultMenu() const { return m_menu; }
     ReasonsWindow *reasonsWindow() const; // the reasons window while it is open
 
@@ -62,13 +65,10 @@ private:
     void openResultMenu(const QPoint &globalPos);
     void copyRecommendation();
     void showReasons();
-    void cmdStartPressed();
     void cmdStartClicked();
     void cmdPrintClicked();
 
     Registry &m_registry;
-    QElapsedTimer m_shownSince;      // since the page was last shown
-    bool m_startTooSoon = false;     // "DEBUT" was pressed within a double click of that
     Recommendation m_recommendation; // what LblOnderzoeken shows, with the reasons
     QMenu *m_menu = nullptr;
     QPointer<ReasonsWindow> m_reasonsWindow;
