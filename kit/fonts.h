@@ -4,6 +4,7 @@
 // substitution (set up by installFontSubstitutes at start) picks the nearest face here.
 
 #include <QFont>
+#include <QList>
 
 #include <optional>
 
@@ -25,7 +26,15 @@ inline constexpr int narrowestCaption = 85;
 std::optional<QFont> condensed(const QFont &font, int step);
 
 // The boxes are laid out for the design faces; a stand-in that runs wider could cut a
-// caption or break it onto one line more. Every caption of `window` (check boxes, option
-// buttons, labels, push buttons) that does not lie whole in its control, in as few lines
-// as the face allows there, is condensed just enough, keeping face, size and weight.
+// caption or break it onto one line more. A caption fits where the ink of its glyphs lies
+// in its box, one pixel clear of the control's right edge, and its lines in the box.
+
+// Every caption of `window` (check boxes, option buttons, labels, push buttons) that does
+// not fit, in as few lines as the face allows there, is condensed just enough, keeping
+// face, size and weight.
 void fitCaptions(QWidget &window);
+// Whether the caption of `control` fits it at `font`, as fitCaptions judges it.
+bool captionFits(const QWidget &control, const QFont &font);
+// The same for the cells of a grid, whose texts wrap to as many lines as a cell holds: all
+// condensed by one step together, so that the grid keeps one look.
+void fitGridCaptions(const QList<QWidget *> &cells);

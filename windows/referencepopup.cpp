@@ -13,8 +13,6 @@
 #include <QScreen>
 #include <QStyle>
 
-#include <algorithm>
-
 namespace {
 // The cells and the button of the popups stand on a fixed light grey; their texts and lines
 // are drawn in a fixed black on it (a contrast of 15.9 to 1), whatever the theme's colours.
@@ -90,17 +88,6 @@ QColor fixedForeground()
     return QColor(Qt::black);
 }
 
-// Whether the label's text, wrapped, lies whole within the label's border.
-static bool textFitsCell(const QLabel *label)
-{
-    const int margin = label->margin();
-    const QRect cell = label->contentsRect().adjusted(margin, margin, -margin, -margin);
-    const QRect text =
-        QFontMetrics(label->font())
-            .boundingRect(cell, int(label->alignment()) | Qt::TextWordWrap, label->text());
-    return text.width() <= cell.width() && text.height() <= cell.height();
-}
-
 ReferencePopup::ReferencePopup(ActivationTracker &activation, QWidget &page, const QString &name,
                                QSize clientTwips)
     : m_activation(activation)
@@ -132,7 +119,9 @@ void ReferencePopup::showFor(QWidget &opener)
 
 void ReferencePopup::showWithin(const QRect &available)
 {
-    fitTexts();
+    // The faces that stand in for "MS Sans Serif" run wider than it; one step for every cell.
+    const QList<QLabel *> cells = findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    fitGridCaptions(QList<QWidget *>(cells.cbegin(), cells.cend()));
     // On a screen smaller than the popup, the popup takes the screen and its grid scrolls.
     placeWithin(*this, available);
     show();
@@ -164,30 +153,6 @@ void ReferencePopup::addCells(std::span<const Cell> table)
         // clear of the lines, no more.
         label->setIndent(0);
         label->setMargin(1);
-    }
-}
-
-// The faces that stand in for "MS Sans Serif" run wider than it. Where a text would not fit
-// its cell, the window's texts are condensed just enough, keeping face and weight (and the
-// size, unless condensing alone is not enough).
-void ReferencePopup::fitTexts()
-{
-    const QList<QLabel *> labels = findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
-    if (std::all_of(labels.cbegin(), labels.cend(), textFitsCell))
-        return;
-    // One step for every cell, so that the grid keeps one look.
-    QList<QFont> fonts;
-    for (const QLabel *label : labels)
-        fonts.append(label->font());
-    for (int step = 1;; ++step) {
-        for (qsizetype i = 0; i < labels.size(); ++i) {
-            if (const std::optional<QFont> font = condensed(fonts.at(i), step))
-                labels.at(i)->setFont(*font);
-            else
-                return; // as small as it goes
-        }
-        if (std::all_of(labels.cbegin(), labels.cend(), textFitsCell))
-            return;
     }
 }
 

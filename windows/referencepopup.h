@@ -71,8 +71,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void fitTexts();
-
     ActivationTracker &m_activation;
     QPointer<QWidget> m_page;
 };

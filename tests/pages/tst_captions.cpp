@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -56,8 +57,41 @@ Measure measure(const QWidget &control, const QRect &box, int flags, const QStri
     return {box, laidOut, (laidOut.height() + lineHeight / 2) / lineHeight};
 }
 
+// The last pixel column that the control's caption inks at `font`: the control drawn with
+// its caption and without it, compared.
+int inkedRight(QWidget &control, const QFont &font)
+{
+    const QFont own = control.font();
+    const QVariant text = control.property("text");
+    control.setFont(font);
+    const QImage with = control.grab().toImage();
+    control.setProperty("text", QString());
+    const QImage without = control.grab().toImage();
+    control.setProperty("text", text);
+    control.setFont(own);
+    for (int x = with.width() - 1; x >= 0; --x) {
+        for (int y = 0; y < with.height(); ++y) {
+            if (with.pixel(x, y) != without.pixel(x, y))
+                return x;
+        }
+    }
+    return -1;
+}
+
+// The glyphs end in the caption's box and leave the control's last pixel column clear.
+void checkInk(QWidget &control, const QRect &box, const QString &who)
+{
+    const int right = inkedRight(control, control.font());
+    QVERIFY2(right <= std::min(box.right(), control.width() - 2),
+             qPrintable(who
+                        + QStringLiteral(": ink to column %1 of a box to %2, %3 wide")
+                              .arg(right)
+                              .arg(box.right())
+                              .arg(control.width())));
+}
+
 // Fails with the control's name and caption when the caption is cut or broken.
-void checkCaption(const QWidget &control)
+void checkCaption(QWidget &control)
 {
     const QString who = QStringLiteral("%1 \"%2\" (%3)")
                             .arg(control.objectName(), control.property("text").toString(),
@@ -71,9 +105,7 @@ void checkCaption(const QWidget &control)
         if (qobject_cast<const QPushButton *>(button)) {
             const QRect box =
                 button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-            const Measure measured =
-                measure(control, box, Qt::AlignCenter | Qt::TextShowMnemonic, button->text());
-            QVERIFY2(measured.text.width() <= box.width(), qPrintable(who));
+            checkInk(control, box, who);
             return;
         }
         const bool isCheckBox = qobject_cast<const QCheckBox *>(button) != nullptr;
@@ -85,7 +117,7 @@ void checkCaption(const QWidget &control)
                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
                     button->text());
         const int expectedLines = twoLineCaptions.contains(button->text()) ? 2 : 1;
-        QVERIFY2(measured.text.width() <= box.width(), qPrintable(who));
+        checkInk(control, box, who);
         QVERIFY2(measured.lines <= expectedLines,
                  qPrintable(who + QStringLiteral(": %1 lines").arg(measured.lines)));
         QVERIFY2(expectedLines == 1 || measured.text.height() <= box.height(), qPrintable(who));
@@ -99,7 +131,7 @@ void checkCaption(const QWidget &control)
         const Measure measured = measure(
             control, box, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
             label->text());
-        QVERIFY2(measured.text.width() <= box.width(), qPrintable(who));
+        checkInk(control, box, who);
         QVERIFY2(
             measured.lines == 1 || measured.text.height() <= box.height(),
             qPrintable(
@@ -110,28 +142,6 @@ void checkCaption(const QWidget &control)
 
 // Every check box and option button is set in this size before any condensing.
 constexpr double optionPoints = 9.75;
-
-// Whether the caption of a check box or option button lies whole in it at `font`, in as
-// many lines as it is laid out for.
-bool optionCaptionFits(const QAbstractButton &button, const QFont &font)
-{
-    QStyleOptionButton option;
-    option.initFrom(&button);
-    option.text = button.text();
-    const bool isCheckBox = qobject_cast<const QCheckBox *>(&button) != nullptr;
-    const QRect box = button.style()->subElementRect(isCheckBox ? QStyle::SE_CheckBoxContents
-                                                                : QStyle::SE_RadioButtonContents,
-                                                     &option, &button);
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
-    const QFontMetrics metrics(font);
-    const QRect laidOut = metrics.boundingRect(box, flags, button.text());
-    const int lineHeight =
-        metrics.boundingRect(box, flags & ~Qt::TextWordWrap, button.text()).height();
-    const int lines = (laidOut.height() + lineHeight / 2) / lineHeight;
-    const int expectedLines = twoLineCaptions.contains(button.text()) ? 2 : 1;
-    return laidOut.width() <= box.width() && lines <= expectedLines
-        && (expectedLines == 1 || laidOut.height() <= box.height());
-}
 
 // A condensed option's caption is condensed just enough: one step less, it would not fit.
 void checkCondensedJustEnough(const QWidget &control)
@@ -150,7 +160,7 @@ void checkCondensedJustEnough(const QWidget &control)
         wider.setPointSizeF(font.pointSizeF() + 0.25);
     else
         wider.setStretch(font.stretch() + 1);
-    QVERIFY2(!optionCaptionFits(*button, wider),
+    QVERIFY2(!captionFits(*button, wider),
              qPrintable(QStringLiteral("%1 at %2 %, %3 points fits at %4 %, %5 points")
                             .arg(button->objectName())
                             .arg(font.stretch())
@@ -229,8 +239,8 @@ void TstCaptions::captionsFit_data()
     QTest::newRow("result") << page(&Registry::onderzoeken);
     QTest::newRow("calculator") << OpenWindow(
         [](Registry &pages) { return calculatorOf(pages.obees()); });
-    QTest::newRow("surgery popup")
-        << OpenWindow([](Registry &pages) { return popupOf<FrmHeelkundeInfo>(pages, pages.heelkunde()); });
+    QTest::newRow("surgery popup") << OpenWindow(
+        [](Registry &pages) { return popupOf<FrmHeelkundeInfo>(pages, pages.heelkunde()); });
     QTest::newRow("surgery list") << OpenWindow(
         [](Registry &pages) { return popupOf<FrmHeelkundeUitgebreid>(pages, pages.heelkunde()); });
     QTest::newRow("ASA popup") << OpenWindow(
@@ -248,7 +258,7 @@ void TstCaptions::captionsFit()
     QVERIFY(window);
     const auto controls = window->findChildren<QWidget *>();
     int captioned = 0;
-    for (const QWidget *control : controls) {
+    for (QWidget *control : controls) {
         checkCaption(*control);
         checkCondensedJustEnough(*control);
         if (QTest::currentTestFailed())
