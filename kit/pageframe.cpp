@@ -210,13 +210,18 @@ void PageFrame::goTo(Page target)
     hide();
 }
 
-void PageFrame::setTabOrder(std::initializer_list<QWidget *> controls)
+void PageFrame::setTabOrder(std::span<QWidget *const> controls)
 {
     std::vector<QWidget *> chain;
     if (QWidget *const last = CmdVorige ? CmdVorige : CmdVolgende)
         chain.push_back(last);
     chain.insert(chain.end(), controls.begin(), controls.end());
     chainTabOrder(chain);
+}
+
+void PageFrame::setTabOrder(std::initializer_list<QWidget *> controls)
+{
+    setTabOrder(std::span<QWidget *const>(controls.begin(), controls.size()));
 }
 
 QString quotedCaption(const QString &caption)

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <initializer_list>
+#include <span>
 
 class ActivationTracker;
 class PageFrame;
@@ -72,6 +73,7 @@ protected:
     // Shows `target`, then hides this page.
     void goTo(Page target);
     // The page's own controls, in their tab order after the frame's buttons.
+    void setTabOrder(std::span<QWidget *const> controls);
     void setTabOrder(std::initializer_list<QWidget *> controls);
     // A press of `button` by the mouse or the keys within a double click of this page's
     // showing is ignored: it is the second half of the press that brought the page up, and

@@ -1,29 +1,31 @@
 #include "pages/frmanemie.h"
 
-#include "kit/optiongroup.h"
-
-#include <QButtonGroup>
-
 static constexpr ControlRow options[] = {
     {"non", 600, 1080, 975, 495},
     {"oui", 600, 1710, 855, 495},
 };
 
-FrmAnemie::FrmAnemie(PageSet &pages)
-    : PageFrame(pages, Page::Anemie, QStringLiteral("Question 5"), question(),
-                Arrows::NextAndPrevious)
-{
-    OptAnemie =
-        codedOptionGroup(Frame1, QStringLiteral("OptAnemie"), options, CodedGroup::Anemie, anemie);
-    setTabOrder({OptAnemie->button(0), OptAnemie->button(1)});
-}
+static constexpr CodedQuestion anaemia{
+    .page = Page::Anemie,
+    .frameCaption = "Question 5",
+    .question = "Y a-t-il un antécédent d'anémie ou une perte de sang récente?",
+    .groupName = "OptAnemie",
+    .group = CodedGroup::Anemie,
+    .options = options,
+};
 
-Decision FrmAnemie::decideNext()
+FrmAnemie::FrmAnemie(PageSet &pages)
+    : CodedQuestionPage(pages, anaemia)
 {
-    return nextFromAnemie(anemie);
+    OptAnemie = ask(anemie, nextFromAnemie);
 }
 
 QString FrmAnemie::optionCaption(Code code)
 {
-    return captionForCode(options, CodedGroup::Anemie, code);
+    return anaemia.optionCaption(code);
+}
+
+QString FrmAnemie::question()
+{
+    return QString::fromUtf8(anaemia.question);
 }

@@ -1,30 +1,27 @@
 #include "pages/frmanesthesie.h"
 
-#include "kit/optiongroup.h"
-
-#include <QButtonGroup>
-
 static constexpr ControlRow options[] = {
     {"générale", 600, 1080, 1455, 495},
     {"locorégionale", 600, 1710, 1575, 495},
     {"non connue", 600, 2340, 1335, 495},
 };
 
-FrmAnesthesie::FrmAnesthesie(PageSet &pages)
-    : PageFrame(pages, Page::Anesthesie, QStringLiteral("Question 7"),
-                QStringLiteral("Quelle anesthésie?"), Arrows::NextAndPrevious)
-{
-    OptAnesthesie = codedOptionGroup(Frame1, QStringLiteral("OptAnesthesie"), options,
-                                     CodedGroup::Anesthesie, anesthesie);
-    setTabOrder({OptAnesthesie->button(0), OptAnesthesie->button(1), OptAnesthesie->button(2)});
-}
+static constexpr CodedQuestion anaesthesia{
+    .page = Page::Anesthesie,
+    .frameCaption = "Question 7",
+    .question = "Quelle anesthésie?",
+    .groupName = "OptAnesthesie",
+    .group = CodedGroup::Anesthesie,
+    .options = options,
+};
 
-Decision FrmAnesthesie::decideNext()
+FrmAnesthesie::FrmAnesthesie(PageSet &pages)
+    : CodedQuestionPage(pages, anaesthesia)
 {
-    return nextFromAnesthesie(anesthesie);
+    OptAnesthesie = ask(anesthesie, nextFromAnesthesie);
 }
 
 QString FrmAnesthesie::optionCaption(Code code)
 {
-    return captionForCode(options, CodedGroup::Anesthesie, code);
+    return anaesthesia.optionCaption(code);
 }

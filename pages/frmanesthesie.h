@@ -1,12 +1,10 @@
 #pragma once
 
 #include "core/answers.h"
-#include "kit/pageframe.h"
-
-class QButtonGroup;
+#include "pages/codedquestionpage.h"
 
 // Page 7 on the ASA 2 and 3 path: the planned kind of anaesthesia.
-class FrmAnesthesie final : public PageFrame, public AnesthesieAnswer {
+class FrmAnesthesie final : public CodedQuestionPage, public AnesthesieAnswer {
     Q_OBJECT
 public:
     explicit FrmAnesthesie(PageSet &pages);
@@ -14,10 +12,5 @@ public:
     // The caption of the option whose choice records `code`.
     static QString optionCaption(Code code);
 
-    QString answerWords() const override { return answeredAs(optionCaption(anesthesie)); }
-
     QButtonGroup *OptAnesthesie = nullptr;
-
-private:
-    Decision decideNext() override;
 };

@@ -1,12 +1,6 @@
 #include "pages/frmheelkunde.h"
 
-#include "kit/activation.h"
-#include "kit/optiongroup.h"
-#include "pages/infobutton.h"
 #include "windows/frmheelkundeinfo.h"
-
-#include <QButtonGroup>
-#include <QPushButton>
 
 static constexpr ControlRow options[] = {
     {"cardiothoracique", 600, 1080, 1935, 495},
@@ -16,30 +10,26 @@ static constexpr ControlRow options[] = {
     {"urogénitale, prothèse de hanche", 600, 3600, 3255, 495},
 };
 
+static constexpr CodedQuestion surgery{
+    .page = Page::Heelkunde,
+    .frameCaption = "Question 2",
+    .question = "Quelle chirurgie?",
+    .groupName = "OptHeelkunde",
+    .group = CodedGroup::Heelkunde,
+    .options = options,
+    .extra = CodedQuestion::Extra::Info,
+    .extraName = "Aide : degrés de chirurgie",
+    .info = &openPopup<FrmHeelkundeInfo>,
+};
+
 FrmHeelkunde::FrmHeelkunde(PageSet &pages)
-    : PageFrame(pages, Page::Heelkunde, QStringLiteral("Question 2"),
-                QStringLiteral("Quelle chirurgie?"), Arrows::NextAndPrevious)
+    : CodedQuestionPage(pages, surgery)
 {
-    OptHeelkunde = codedOptionGroup(Frame1, QStringLiteral("OptHeelkunde"), options,
-                                    CodedGroup::Heelkunde, heelkunde);
-    CmdInfo = infoButton(Frame1);
-    CmdInfo->setAccessibleName(QStringLiteral("Aide : degrés de chirurgie"));
-    connect(CmdInfo, &QPushButton::clicked, this, &FrmHeelkunde::cmdInfoClicked);
-    setTabOrder({OptHeelkunde->button(0), OptHeelkunde->button(1), OptHeelkunde->button(2),
-                 OptHeelkunde->button(3), OptHeelkunde->button(4), CmdInfo});
-}
-
-Decision FrmHeelkunde::decideNext()
-{
-    return nextFromHeelkunde(heelkunde);
-}
-
-void FrmHeelkunde::cmdInfoClicked()
-{
-    openPopup<FrmHeelkundeInfo>(pages().activation(), *this);
+    OptHeelkunde = ask(heelkunde, nextFromHeelkunde);
+    CmdInfo = extraButton();
 }
 
 QString FrmHeelkunde::optionCaption(Code code)
 {
-    return captionForCode(options, CodedGroup::Heelkunde, code);
+    return surgery.optionCaption(code);
 }

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "core/answers.h"
-#include "kit/pageframe.h"
-
-class QButtonGroup;
+#include "pages/codedquestionpage.h"
 
 // Page 1: the age band. Also holds `maximaal`, the flag shared by all pages.
-class FrmLeeftijd final : public PageFrame, public LeeftijdAnswer {
+class FrmLeeftijd final : public CodedQuestionPage, public LeeftijdAnswer {
     Q_OBJECT
 public:
     explicit FrmLeeftijd(PageSet &pages);
@@ -14,10 +12,5 @@ public:
     // The caption of the option whose choice records `code`.
     static QString optionCaption(Code code);
 
-    QString answerWords() const override { return answeredAs(optionCaption(leeftijd)); }
-
     QButtonGroup *OptLeeftijd = nullptr;
-
-private:
-    Decision decideNext() override;
 };

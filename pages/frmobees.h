@@ -1,16 +1,12 @@
 #pragma once
 
 #include "core/answers.h"
-#include "kit/pageframe.h"
+#include "pages/codedquestionpage.h"
 
-#include <QPointer>
-
-class FrmCalc;
-class QButtonGroup;
 class Registry;
 
 // Page 4: obesity, with the button of the BMI calculator.
-class FrmObees final : public PageFrame, public ObeesAnswer {
+class FrmObees final : public CodedQuestionPage, public ObeesAnswer {
     Q_OBJECT
 public:
     // The ASA class, from page 3 of `registry`, decides where Next goes.
@@ -18,18 +14,9 @@ public:
 
     // The caption of the option whose choice records `code`.
     static QString optionCaption(Code code);
-
-    QString answerWords() const override { return answeredAs(optionCaption(obees)); }
     // The question in bold at the top of the page: "oui" alone says nothing.
-    static QString question() { return QStringLiteral("Le patient est-il obèse? (BMI > 30)"); }
+    static QString question();
 
     QButtonGroup *OptObees = nullptr;
     QPushButton *CmdCalc = nullptr;
-
-private:
-    Decision decideNext() override;
-    void cmdCalcClicked();
-
-    Registry &m_registry;
-    QPointer<FrmCalc> m_calc; // the calculator while it is open
 };

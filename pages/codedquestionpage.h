@@ -1,0 +1,64 @@
+#pragma once
+// The page of one question answered by one of a few coded options (age, surgery, ASA class,
+// obesity, anaemia, anaesthesia): the frame, the options laid out from the page's table, and
+// at most one extra button beside them. A small descriptor says what sets each page apart.
+
+#include "core/codes.h"
+#include "kit/optiongroup.h"
+#include "kit/pageframe.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <span>
+
+class ActivationTracker;
+class FrmCalc;
+class QButtonGroup;
+
+struct CodedQuestion {
+    // The button right of the options, level with the first one: none, "?" that opens
+    // `info`, or the BMI calculator's.
+    enum class Extra { None, Info, Calculator };
+
+    Page page;
+    const char *frameCaption; // "Question N"
+    const char *question;     // UTF-8: the bold question at the top
+    const char *groupName;    // the options' object name
+    CodedGroup group;
+    std::span<const ControlRow> options;
+    PageFrame::Arrows arrows = PageFrame::Arrows::NextAndPrevious;
+    Extra extra = Extra::None;
+    const char *extraName = nullptr; // UTF-8: the extra button's accessible name
+    void (*info)(ActivationTracker &activation, QWidget &page) = nullptr;
+
+    // The caption of the option whose choice records `code`.
+    QString optionCaption(Code code) const;
+};
+
+class CodedQuestionPage : public PageFrame {
+    Q_OBJECT
+public:
+    QString answerWords() const override;
+
+protected:
+    // `question` outlives the page (a table of the page's own).
+    CodedQuestionPage(PageSet &pages, const CodedQuestion &question);
+
+    // Lays out the options, whose choice records its code in `answer` (a field of the page),
+    // then the extra button; Next decides by `next` from the answer. Returns the options.
+    QButtonGroup *ask(Code &answer, std::function<Decision(Code)> next);
+    // The extra button that `ask` laid out; null where the page has none.
+    QPushButton *extraButton() const { return m_extra; }
+
+private:
+    Decision decideNext() override;
+    QPushButton *makeExtraButton();
+    void extraClicked();
+
+    const CodedQuestion &m_question;
+    const Code *m_answer = nullptr;
+    std::function<Decision(Code)> m_next;
+    QPushButton *m_extra = nullptr;
+    QPointer<FrmCalc> m_calc; // the calculator while it is open
+};
