@@ -7,7 +7,6 @@
 #include "kit/screen.h"
 #include "kit/taborder.h"
 #include "kit/twips.h"
-#include "kit/windowbuffer.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -248,14 +247,6 @@ void PageFrame::closeEvent(QCloseEvent *event)
 {
     event->accept();
     m_pages.platform().endProgram();
-}
-
-// A page that the program hides gives back the pixels of its window, near a megabyte each:
-// of the nine pages one is visible at a time.
-void PageFrame::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    giveBackBufferOnHide(*this, *event);
 }
 
 void PageFrame::keyPressEvent(QKeyEvent *event)

@@ -64,7 +64,6 @@ protected:
     void setTabOrder(std::initializer_list<QWidget *> controls);
 
     void closeEvent(QCloseEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
