@@ -1,5 +1,4 @@
 #include "app/accessibility.h"
-#include "app/fontconfiguration.h"
 #include "app/identity.h"
 #include "app/look.h"
 #include "app/platformchoice.h"
@@ -14,9 +13,7 @@ int main(int argc, char *argv[])
 {
     nameApplication();
     choosePlatform(argc, argv); // X11 where there is an X display, also on a Wayland desktop
-    FontConfigurationReader fontConfiguration; // begun before Qt connects to the display
     QApplication app(argc, argv);
-    fontConfiguration.wait();
     setUpLook();
     loadQtTranslations(app);
     installAccessibility();

@@ -8,7 +8,6 @@
 // out the display's buffers. Exit status 0 when every pass reached its results.
 //   QT_QPA_PLATFORM=xcb build/benchmarks/examens-day
 #include "app/accessibility.h"
-#include "app/fontconfiguration.h"
 #include "app/identity.h"
 #include "app/look.h"
 #include "app/translations.h"
@@ -52,9 +51,7 @@ double percentile(std::vector<double> values, double fraction)
 int main(int argc, char *argv[])
 {
     nameApplication();
-    FontConfigurationReader fontConfiguration;
     QApplication app(argc, argv);
-    fontConfiguration.wait();
     setApplicationIcon();
     setUpLook();
     loadQtTranslations(app);
