@@ -3,12 +3,9 @@
 #include "resources/pictures.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
-#include <QTimer>
-#include <QWidget>
 
 QString desktopId()
 {
@@ -39,50 +36,4 @@ void setApplicationIcon()
     icon.addPixmap(picture.pixmap(size, 1.0));
     icon.addPixmap(QPixmap::fromImage(largest));
     QApplication::setWindowIcon(icon);
-}
-
-namespace {
-
-// Sets the icon once, after the first paint of the window that it watches (in the next pass
-// of the event loop, when that paint is on the screen) or when its time is up.
-class IconOncePainted final : public QObject {
-public:
-    explicit IconOncePainted(QWidget &window)
-        : QObject(&window)
-        , m_window(window)
-    {
-        window.installEventFilter(this);
-        QTimer::singleShot(1000, this, &IconOncePainted::setIcon);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == &m_window && event->type() == QEvent::Paint) {
-            m_window.removeEventFilter(this);
-            QTimer::singleShot(0, this, &IconOncePainted::setIcon);
-        }
-        return false;
-    }
-
-private:
-    void setIcon()
-    {
-        if (m_done)
-            return;
-        m_done = true;
-        m_window.removeEventFilter(this);
-        setApplicationIcon();
-        deleteLater();
-    }
-
-    QWidget &m_window; // the parent
-    bool m_done = false;
-};
-
-} // namespace
-
-void setApplicationIconOncePainted(QWidget &firstWindow)
-{
-    new IconOncePainted(firstWindow);
 }

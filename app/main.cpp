@@ -14,6 +14,7 @@ int main(int argc, char *argv[])
     nameApplication();
     choosePlatform(argc, argv); // X11 where there is an X display, also on a Wayland desktop
     QApplication app(argc, argv);
+    setApplicationIcon();
     setUpLook();
     loadQtTranslations(app);
     installAccessibility();
@@ -22,6 +23,5 @@ int main(int argc, char *argv[])
     Registry registry(platform);
     // Only the first page is built at start; every other page on first use.
     registry.leeftijd().showPage();
-    setApplicationIconOncePainted(registry.leeftijd());
     return QApplication::exec();
 }
