@@ -55,8 +55,3 @@ QIcon pictureIcon(Picture picture)
     }
     return icon;
 }
-
-QPixmap groupBoxFramePixmap()
-{
-    return pixmapOf(baked::groupBoxFrame);
-}

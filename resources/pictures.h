@@ -11,6 +11,3 @@ enum class Picture { Next, Previous, Calculator, Printer, AppIcon };
 // The picture at its own size in pixels (80 × 40 for the arrows), with its 2x pixels for
 // high-DPI screens.
 QIcon pictureIcon(Picture picture);
-
-// The picture from which the Fusion style draws a group box's frame, as the style has it.
-QPixmap groupBoxFramePixmap();

@@ -21,7 +21,4 @@ extern const Pixels calculator[2];
 extern const Pixels printer[2];
 extern const Pixels appIcon[2]; // app-icon.svg
 
-// The frame picture of the style's group boxes.
-extern const Pixels groupBoxFrame;
-
 } // namespace baked

@@ -1,6 +1,6 @@
-// Build-time tool: draws the program's pictures from their SVG sources at 1x and 2x, and
-// takes the style's group-box frame picture, into plain pixel arrays in a C++ source file,
-// so that the program shows them without an image reader, an image plugin or QtSvg.
+// Build-time tool: draws the program's pictures from their SVG sources at 1x and 2x into
+// plain pixel arrays in a C++ source file, so that the program shows them without an image
+// reader, an image plugin or QtSvg.
 //   render-pictures OUTPUT.cpp NAME=FILE.svg...
 // Each picture is drawn as Qt's SVG icon engine draws it for a button of the SVG's own size
 // (the document's size, into a transparent premultiplied image), so it looks exactly as it
@@ -90,21 +90,9 @@ int main(int argc, char *argv[])
                         .arg(name, scales.join(QStringLiteral(", ")));
     }
 
-    // Fusion draws its group boxes' frame from this picture, read from a PNG file at the
-    // first paint (which loads every image plugin); the pages draw it from these pixels.
-    const QImage frame(
-        QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
-    if (frame.isNull()) {
-        std::fprintf(stderr, "render-pictures: the style's group-box frame is missing\n");
-        return 1;
-    }
-    writeArray(out, QStringLiteral("groupBoxFrame_1x"), frame);
-
     out << "} // namespace\n\n"
            "namespace baked {\n\n"
-        << pictures.join(QString())
-        << "const Pixels groupBoxFrame = " << pixels(QStringLiteral("groupBoxFrame_1x"), frame, 1)
-        << ";\n\n"
+        << pictures.join(QString()) << "\n"
         << "} // namespace baked\n";
     out.flush();
     return file.commit() ? 0 : 1;

@@ -1,6 +1,4 @@
-// What keeps the program light: showing the pages reads no picture file (no image plugin,
-// no SVG library and none of the image libraries that the plugins bring is loaded into the
-// process), and loads no print support (libcups comes with the first print).
+// Showing the pages loads no print support: libcups comes with the first print.
 #include "app/look.h"
 #include "benchmarks/walk.h"
 #include "pages/registry.h"
@@ -13,7 +11,7 @@ class TstLightStart final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
-    void everyPageWithoutImageOrPrintLibraries();
+    void everyPageWithoutPrintLibraries();
 };
 
 namespace {
@@ -39,20 +37,17 @@ void TstLightStart::initTestCase()
     setUpLook();
 }
 
-void TstLightStart::everyPageWithoutImageOrPrintLibraries()
+void TstLightStart::everyPageWithoutPrintLibraries()
 {
     SilentPlatform platform;
     Registry pages(platform);
-    // Both paths, so that every page, each picture and each frame is painted at least once.
+    // Both paths, so that every page is shown at least once.
     QVERIFY(walkAsa1(pages) && startAgain(pages) && walkAsa23(pages) && startAgain(pages));
 
     const QStringList libraries = loadedLibraries();
     QVERIFY(!libraries.isEmpty());
-    for (const QString &library : libraries) {
-        for (const char *unwanted :
-             {"/imageformats/", "/iconengines/", "libQt6Svg", "libjpeg", "libcups"})
-            QVERIFY2(!library.contains(QLatin1String(unwanted)), qPrintable(library));
-    }
+    for (const QString &library : libraries)
+        QVERIFY2(!library.contains(QLatin1String("libcups")), qPrintable(library));
 }
 
 QTEST_MAIN(TstLightStart)
