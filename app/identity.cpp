@@ -21,10 +21,10 @@ void nameApplication()
 
 void setApplicationIcon()
 {
-    // The file installed as the desktop entry's icon, compiled in as pixels at 64 and 128,
-    // so that the windows have it whatever the icon theme, wherever the program runs from
-    // and without an SVG reader. A desktop asks a window for its icon at sizes in pixels, so
-    // each is there at a ratio of 1; the small ones are scaled down from the largest.
+    // The file installed as the desktop entry's icon, compiled in at 64 and 128 pixels, so
+    // that the windows have it whatever the icon theme and wherever the program runs from.
+    // A desktop asks a window for its icon at sizes in pixels, so each is there at a ratio
+    // of 1; the small ones are scaled down from the largest.
     const QIcon picture = pictureIcon(Picture::AppIcon);
     const QSize size(64, 64);
     QImage largest = picture.pixmap(size, 2.0).toImage();

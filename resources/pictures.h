@@ -1,10 +1,8 @@
 #pragma once
 // The program's pictures, drawn from their SVG sources in resources/ when the program is
-// built and compiled in as pixels at 1x and 2x: showing them needs no image reader, no
-// image plugin and no SVG library at run time.
+// built and compiled in as PNG resources at 1x and 2x.
 
 #include <QIcon>
-#include <QPixmap>
 
 enum class Picture { Next, Previous, Calculator, Printer, AppIcon };
 
