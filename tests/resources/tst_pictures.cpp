@@ -1,5 +1,5 @@
-// The pictures compiled in as pixels look exactly as the SVG sources drawn by Qt's SVG icon
-// engine, at 1x and 2x.
+// The pictures compiled in as PNG resources look exactly as their SVG sources drawn by Qt's
+// SVG icon engine, at 1x and 2x.
 #include "app/look.h"
 #include "resources/pictures.h"
 
