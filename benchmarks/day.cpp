@@ -12,8 +12,8 @@
 #include "app/identity.h"
 #include "app/look.h"
 #include "app/translations.h"
-#include "benchmarks/walk.h"
 #include "pages/registry.h"
+#include "support/walk.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "benchmarks/walk.h"
+#include "support/walk.h"
 
 #include "pages/frmanemie.h"
 #include "pages/frmanesthesie.h"
@@ -10,7 +10,7 @@
 #include "pages/frmobees.h"
 #include "pages/frmonderzoeken.h"
 #include "pages/registry.h"
-#include "tests/support/clicks.h"
+#include "support/clicks.h"
 #include "windows/frmasainfo.h"
 #include "windows/frmasauitgebreid.h"
 #include "windows/frmcalc.h"
