@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QTest>
 
 namespace {
 
@@ -124,8 +125,8 @@ bool computeBmi(FrmObees &page)
     FrmCalc *const calculator = activeWindowOf<FrmCalc>();
     if (!calculator)
         return false;
-    typeText(calculator->TxtGewicht, QStringLiteral("70"));
-    typeText(calculator->TxtLengte, QStringLiteral("1.75"));
+    QTest::keyClicks(calculator->TxtGewicht, QStringLiteral("70"));
+    QTest::keyClicks(calculator->TxtLengte, QStringLiteral("1.75"));
     clickButton(calculator->CmdBereken);
     const bool computed = !calculator->TxtBMI->text().isEmpty();
     calculator->close();
@@ -221,7 +222,7 @@ bool startAgain(Registry &pages)
     // the result first, the scripted user presses at once.
     setDoubleClickInterval(0);
     QPushButton *const start = pages.onderzoeken().CmdStart;
-    leftClickAt(start, start->rect().center());
+    QTest::mouseClick(start, Qt::LeftButton);
     return becomesActive(pages.leeftijd()) && pages.leeftijd().leeftijd == 0;
 }
 
