@@ -172,20 +172,18 @@ void TstFrmCalc::controls_data()
 
     const int centred = int(Qt::AlignHCenter | Qt::AlignTop);
     const int right = int(Qt::AlignRight | Qt::AlignVCenter);
-    QTest::newRow("Label1") << "Label1" << twipsRect(120, 240, 1695, 255)
-                            << "poids en kgs :" << false << 0 << centred;
-    QTest::newRow("TxtGewicht") << "TxtGewicht" << twipsRect(1920, 120, 1455, 375) << "" << false
-                                << 10 << right;
-    QTest::newRow("Label2") << "Label2" << twipsRect(120, 720, 1695, 255)
-                            << "taille en m :" << false << 0 << centred;
-    QTest::newRow("TxtLengte") << "TxtLengte" << twipsRect(1920, 600, 1455, 375) << "" << false
-                               << 10 << right;
-    QTest::newRow("CmdBereken") << "CmdBereken" << twipsRect(4080, 120, 1335, 855) << "calculer BMI"
-                                << true << 0 << 0;
-    QTest::newRow("Label3") << "Label3" << twipsRect(120, 1380, 1695, 255) << "BMI :" << true << 0
-                            << centred;
-    QTest::newRow("TxtBMI") << "TxtBMI" << twipsRect(1920, 1260, 1455, 375) << "" << false << 5
-                            << right;
+    const auto row = [](const char *name, const QRect &place, const char *text, bool bold,
+                        int maxLength, int alignment) {
+        QTest::newRow(name) << QString::fromLatin1(name) << place << QString::fromUtf8(text) << bold
+                            << maxLength << alignment;
+    };
+    row("Label1", twipsRect(120, 240, 1695, 255), "poids en kgs :", false, 0, centred);
+    row("TxtGewicht", twipsRect(1920, 120, 1455, 375), "", false, 10, right);
+    row("Label2", twipsRect(120, 720, 1695, 255), "taille en m :", false, 0, centred);
+    row("TxtLengte", twipsRect(1920, 600, 1455, 375), "", false, 10, right);
+    row("CmdBereken", twipsRect(4080, 120, 1335, 855), "calculer BMI", true, 0, 0);
+    row("Label3", twipsRect(120, 1380, 1695, 255), "BMI :", true, 0, centred);
+    row("TxtBMI", twipsRect(1920, 1260, 1455, 375), "", false, 5, right);
 }
 
 void TstFrmCalc::controls()

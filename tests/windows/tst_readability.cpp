@@ -214,20 +214,21 @@ void TstReadability::popupOnSmallScreen_data()
     QTest::addColumn<PopupKind>("kind");
     QTest::addColumn<QRect>("screen");
     QTest::addColumn<QStringList>("lastLines"); // the cells whose last line must be reached
+    const auto row = [](const char *name, PopupKind kind, const QRect &screen,
+                        const QStringList &lastLines) {
+        QTest::newRow(name) << kind << screen << lastLines;
+    };
     const QStringList lists{QStringLiteral("LblMinor"), QStringLiteral("LblIntermediate"),
                             QStringLiteral("LblMajor")};
-    QTest::newRow("surgery list, 800 x 600")
-        << PopupKind::HeelkundeUitgebreid << QRect(0, 0, 800, 600) << lists;
+    const auto surgeryList = PopupKind::HeelkundeUitgebreid;
+    row("surgery list, 800 x 600", surgeryList, QRect(0, 0, 800, 600), lists);
     // A laptop of 1366 x 768 at 150 %, its panel taking 32 pixels.
-    QTest::newRow("surgery list, laptop at 150 %")
-        << PopupKind::HeelkundeUitgebreid << QRect(0, 0, 911, 480) << lists;
-    QTest::newRow("surgery list, 640 x 400 at 200 %")
-        << PopupKind::HeelkundeUitgebreid << QRect(0, 0, 400, 240) << lists;
-    QTest::newRow("ASA table, 640 x 400")
-        << PopupKind::AsaUitgebreid << QRect(0, 0, 640, 300)
-        << QStringList{QStringLiteral("Label31"), QStringLiteral("Label24")};
-    QTest::newRow("ASA popup, 400 x 200")
-        << PopupKind::AsaInfo << QRect(0, 0, 300, 200) << QStringList{QStringLiteral("Label6")};
+    row("surgery list, laptop at 150 %", surgeryList, QRect(0, 0, 911, 480), lists);
+    row("surgery list, 640 x 400 at 200 %", surgeryList, QRect(0, 0, 400, 240), lists);
+    row("ASA table, 640 x 400", PopupKind::AsaUitgebreid, QRect(0, 0, 640, 300),
+        {QStringLiteral("Label31"), QStringLiteral("Label24")});
+    row("ASA popup, 400 x 200", PopupKind::AsaInfo, QRect(0, 0, 300, 200),
+        {QStringLiteral("Label6")});
 }
 
 // On a screen smaller than itself a popup takes the screen and scrolls, from the keyboard:
