@@ -363,6 +363,21 @@ void TstReadability::popupOnDesktopUnchanged()
 
 using Opener = std::function<QWidget *(StandInPages &)>;
 
+// Shows a stand-in page, clicks its `button` if any once the page is active, and gives the
+// open window of the kind `Window`.
+template <typename Window>
+Opener opening(QPushButton *StandInPage::*button, Reference reference = Reference::Surgery)
+{
+    return [button, reference](StandInPages &pages) -> QWidget * {
+        StandInPage &page = pages.standIn(Page::Asa);
+        page.reference = reference;
+        page.showPage();
+        if (button && QTest::qWaitForWindowActive(&page))
+            QTest::mouseClick(page.*button, Qt::LeftButton);
+        return openWindow<Window>();
+    };
+}
+
 void TstReadability::focusShownFromTheStart_data()
 {
     QTest::addColumn<Opener>("opener");
@@ -370,37 +385,11 @@ void TstReadability::focusShownFromTheStart_data()
     const auto row = [](const char *name, const Opener &opener, const char *focus) {
         QTest::newRow(name) << opener << QString::fromLatin1(focus);
     };
-    row(
-        "page",
-        [](StandInPages &pages) -> QWidget * {
-            PageFrame &page = pages.standIn(Page::Leeftijd);
-            page.showPage();
-            return &page;
-        },
-        "CmdVolgende");
-    row(
-        "surgery popup",
-        [](StandInPages &pages) -> QWidget * {
-            openPopup<FrmHeelkundeInfo>(pages.activation(), pages.standIn(Page::Heelkunde));
-            return openWindow<FrmHeelkundeInfo>();
-        },
-        "CmdUitgebreid");
-    row(
-        "ASA popup",
-        [](StandInPages &pages) -> QWidget * {
-            openPopup<FrmAsaInfo>(pages.activation(), pages.standIn(Page::Asa));
-            return openWindow<FrmAsaInfo>();
-        },
-        "CmdUitgebreid");
-    row(
-        "calculator",
-        [](StandInPages &pages) -> QWidget * {
-            StandInPage &page = pages.standIn(Page::Obees);
-            page.showPage();
-            QTest::mouseClick(page.CmdCalc, Qt::LeftButton);
-            return openWindow<FrmCalc>();
-        },
-        "TxtGewicht");
+    const auto info = &StandInPage::CmdInfo;
+    row("page", opening<PageFrame>(nullptr), "CmdVolgende");
+    row("surgery popup", opening<FrmHeelkundeInfo>(info, Reference::Surgery), "CmdUitgebreid");
+    row("ASA popup", opening<FrmAsaInfo>(info, Reference::Asa), "CmdUitgebreid");
+    row("calculator", opening<FrmCalc>(&StandInPage::CmdCalc), "TxtGewicht");
 }
 
 // The control that has the focus is drawn as focused at once, before any Tab.
