@@ -190,8 +190,8 @@ std::optional<std::string> asHeld(const Expansion &e, char mark)
         return std::nullopt;
     std::string digits = e.intDigits + e.fracDigits.substr(0, places);
     const char cut = e.fracDigits[std::size_t(places)];
-    const bool below =
-        e.inexact || e.fracDigits.find_first_not_of('0', std::size_t(places) + 1) != std::string::npos;
+    const bool below = e.inexact
+        || e.fracDigits.find_first_not_of('0', std::size_t(places) + 1) != std::string::npos;
     const bool lastOdd = (digits.back() - '0') % 2 == 1;
     if (cut > '5' || (cut == '5' && (below || lastOdd))) {
         digits = plusOne(digits);
