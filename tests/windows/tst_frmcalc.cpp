@@ -72,6 +72,7 @@ void click(QPushButton *button)
 void TstFrmCalc::init()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    setDoubleClickInterval(); // the arrows are pressed at once
     m_pages = std::make_unique<StandInPages>();
 }
 
