@@ -239,56 +239,38 @@ void TstReference::openAndClose_data()
     QTest::addColumn<bool>("detailedOpen");
     QTest::addColumn<int>("option"); // chosen on the page at the end
 
-    using enum Step;
-    struct Sequence {
-        const char *name;
-        QList<Step> steps;
-        bool infoOpen, detailedOpen;
-        int option;
-    };
-    const Sequence sequences[] = {
-        {"?", {Info}, true, false, chosenBefore},
-        {"?, click on the page", {Info, ClickPage}, false, false, chosenBefore},
-        {"?, click on an option", {Info, ClickOption}, false, false, clickedOption},
-        {"?, detailed", {Info, Detailed}, false, true, chosenBefore},
-        {"?, Enter on the button", {Info, Enter}, false, true, chosenBefore},
-        {"detailed, click on the page", {Info, Detailed, ClickPage}, false, false, chosenBefore},
-        {"detailed, click on an option",
-         {Info, Detailed, ClickOption},
-         false,
-         false,
-         clickedOption},
-        {"? twice", {Info, Info}, true, false, chosenBefore},
-        {"detailed, ? again", {Info, Detailed, Info}, true, false, chosenBefore},
-        {"?, other program", {Info, OtherProgram}, true, false, chosenBefore},
-        {"?, other program and back", {Info, OtherProgram, BackToPopup}, true, false, chosenBefore},
-        {"?, other program, click on the page",
-         {Info, OtherProgram, ClickPage},
-         false,
-         false,
-         chosenBefore},
-        {"detailed, other program", {Info, Detailed, OtherProgram}, false, true, chosenBefore},
-        {"detailed, other program and back",
-         {Info, Detailed, OtherProgram, BackToPopup},
-         false,
-         true,
-         chosenBefore},
-        {"detailed, other program, click on an option",
-         {Info, Detailed, OtherProgram, ClickOption},
-         false,
-         false,
-         clickedOption},
-        {"?, calculator", {Info, OtherWindow}, false, false, chosenBefore},
-        {"detailed, calculator", {Info, Detailed, OtherWindow}, false, false, chosenBefore},
-    };
-    for (const auto &[helpPage, helpPageName] :
-         {std::pair{HelpPage::Heelkunde, "surgery"}, std::pair{HelpPage::Asa, "ASA"}}) {
-        for (const Sequence &sequence : sequences) {
-            QTest::addRow("%s: %s", helpPageName, sequence.name)
-                << helpPage << sequence.steps << sequence.infoOpen << sequence.detailedOpen
-                << sequence.option;
+    // Each sequence from either page with a "?".
+    const auto row = [](const char *name, const QList<Step> &steps, bool infoOpen,
+                        bool detailedOpen, int option) {
+        for (const auto &[helpPage, helpPageName] :
+             {std::pair{HelpPage::Heelkunde, "surgery"}, std::pair{HelpPage::Asa, "ASA"}}) {
+            QTest::addRow("%s: %s", helpPageName, name)
+                << helpPage << steps << infoOpen << detailedOpen << option;
         }
-    }
+    };
+    using enum Step;
+    const int before = chosenBefore;
+    const int clicked = clickedOption;
+    row("?", {Info}, true, false, before);
+    row("?, click on the page", {Info, ClickPage}, false, false, before);
+    row("?, click on an option", {Info, ClickOption}, false, false, clicked);
+    row("?, detailed", {Info, Detailed}, false, true, before);
+    row("?, Enter on the button", {Info, Enter}, false, true, before);
+    row("detailed, click on the page", {Info, Detailed, ClickPage}, false, false, before);
+    row("detailed, click on an option", {Info, Detailed, ClickOption}, false, false, clicked);
+    row("? twice", {Info, Info}, true, false, before);
+    row("detailed, ? again", {Info, Detailed, Info}, true, false, before);
+    row("?, other program", {Info, OtherProgram}, true, false, before);
+    row("?, other program and back", {Info, OtherProgram, BackToPopup}, true, false, before);
+    row("?, other program, click on the page", {Info, OtherProgram, ClickPage}, false, false,
+        before);
+    row("detailed, other program", {Info, Detailed, OtherProgram}, false, true, before);
+    row("detailed, other program and back", {Info, Detailed, OtherProgram, BackToPopup}, false,
+        true, before);
+    row("detailed, other program, click on an option", {Info, Detailed, OtherProgram, ClickOption},
+        false, false, clicked);
+    row("?, calculator", {Info, OtherWindow}, false, false, before);
+    row("detailed, calculator", {Info, Detailed, OtherWindow}, false, false, before);
 }
 
 void TstReference::openAndClose()
