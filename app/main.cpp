@@ -1,11 +1,12 @@
 #include "app/accessibility.h"
+#include "app/displayfailure.h"
 #include "app/identity.h"
 #include "app/look.h"
 #include "app/platformchoice.h"
 #include "app/translations.h"
-#include "kit/platform.h"
 #include "pages/frmleeftijd.h"
 #include "pages/registry.h"
+#include "print/desktopplatform.h"
 
 #include <QApplication>
 
@@ -13,7 +14,9 @@ int main(int argc, char *argv[])
 {
     nameApplication();
     choosePlatform(argc, argv); // X11 where there is an X display, also on a Wayland desktop
+    DisplayFailureReport displayFailure;
     QApplication app(argc, argv);
+    displayFailure.applicationMade();
     setApplicationIcon();
     setUpLook();
     loadQtTranslations(app);

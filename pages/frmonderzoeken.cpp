@@ -5,6 +5,7 @@
 #include "core/codes.h"
 #include "kit/fonts.h"
 #include "kit/optiongroup.h"
+#include "kit/platform.h"
 #include "kit/twips.h"
 #include "pages/frmanemie.h"
 #include "pages/frmanesthesie.h"
@@ -14,7 +15,6 @@
 #include "pages/frmheelkunde.h"
 #include "pages/frmleeftijd.h"
 #include "pages/frmobees.h"
-#include "pages/printing.h"
 #include "pages/reasons.h"
 #include "pages/registry.h"
 #include "windows/reasonswindow.h"
@@ -33,16 +33,13 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStyleHints>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolTip>
 
-#include <utility>
-
-FrmOnderzoeken::FrmOnderzoeken(PageSet &pages)
-    : PageFrame(pages, Page::Onderzoeken, QString(), QStringLiteral("Management recommandé:"),
-                Arrows::None)
+FrmOnderzoeken::FrmOnderzoeken(Registry &registry)
+    : PageFrame(registry, Page::Onderzoeken, QString(), heading(), Arrows::None)
+    , m_registry(registry)
 {
     LblOnderzoeken = new QLabel(Frame1);
     LblOnderzoeken->setObjectName(QStringLiteral("LblOnderzoeken"));
@@ -59,8 +56,10 @@ FrmOnderzoeken::FrmOnderzoeken(PageSet &pages)
     CmdStart->setObjectName(QStringLiteral("CmdStart"));
     CmdStart->setGeometry(twipsRect(6480, 5040, 1215, 615));
     CmdStart->setFont(msSansSerif(9.75, true));
-    connect(CmdStart, &QPushButton::pressed, this, &FrmOnderzoeken::cmdStartPressed);
     connect(CmdStart, &QPushButton::clicked, this, &FrmOnderzoeken::cmdStartClicked);
+    // It sits where Next was and takes the focus: a double click there would throw the
+    // result away before anyone read it.
+    ignoreSecondHalfOfDoubleClick(*CmdStart);
 
     // On the page itself, over the frame, left of "DEBUT" and level with it.
     CmdPrint =
@@ -68,7 +67,6 @@ FrmOnderzoeken::FrmOnderzoeken(PageSet &pages)
     CmdPrint->setObjectName(QStringLiteral("CmdPrint"));
     CmdPrint->setAccessibleName(QStringLiteral("Imprimer"));
     connect(CmdPrint, &QPushButton::clicked, this, &FrmOnderzoeken::cmdPrintClicked);
-    m_printQueue = new PrintQueue(this);
 
     QWidget::setTabOrder(CmdStart, CmdPrint);
     CmdStart->setFocus();
@@ -206,12 +204,22 @@ ReasonsWindow *FrmOnderzoeken::reasonsWindow() const
     return m_reasonsWindow;
 }
 
+QString FrmOnderzoeken::answersText() const
+{
+    Registry &pages = m_registry;
+    QStringList lines;
+    for (const Page page : answeredPages(pages.asa().asa))
+        lines << pages.page(page).answerWords();
+    return lines.join(u'\n');
+}
+
 void FrmOnderzoeken::showReasons()
 {
     if (m_reasonsWindow)
         m_reasonsWindow->close();
-    m_reasonsWindow =
-        new ReasonsWindow(registry().activation(), *this, reasonsText(m_recommendation));
+    // A page skipped unseen shows here, before anything is printed.
+    const QString text = answersText() + QStringLiteral("\n\n") + reasonsText(m_recommendation);
+    m_reasonsWindow = new ReasonsWindow(m_registry.activation(), *this, text);
     m_reasonsWindow->showForPage();
 }
 
@@ -226,15 +234,13 @@ void FrmOnderzoeken::activated()
 void FrmOnderzoeken::showEvent(QShowEvent *event)
 {
     PageFrame::showEvent(event);
-    if (!event->spontaneous())
-        m_shownSince.start();
     buildRecommendation();
 }
 
 void FrmOnderzoeken::buildRecommendation()
 {
     showRecommendation({}); // no rule set for this class: nothing of an earlier one stays
-    const Code asa = registry().asa().asa;
+    const Code asa = m_registry.asa().asa;
     if (asa == codes::asa1)
         AdviesAsa1();
     else if (asa == codes::asa2 || asa == codes::asa3)
@@ -243,14 +249,14 @@ void FrmOnderzoeken::buildRecommendation()
 
 void FrmOnderzoeken::AdviesAsa1()
 {
-    Registry &pages = registry();
+    Registry &pages = m_registry;
     showRecommendation(
         recommendationAsa1(pages.leeftijd(), pages.heelkunde(), pages.obees(), pages.anemie()));
 }
 
 void FrmOnderzoeken::AdviesAsa23()
 {
-    Registry &pages = registry();
+    Registry &pages = m_registry;
     showRecommendation(
         recommendationAsa23({pages.leeftijd(), pages.heelkunde(), pages.asa(), pages.obees(),
                              pages.comorbiditeit(), pages.geneesmiddelen(), pages.anesthesie()}));
@@ -267,19 +273,8 @@ void FrmOnderzoeken::showRecommendation(const Recommendation &recommendation)
     LblOnderzoeken->setAccessibleDescription(reasonsText(recommendation));
 }
 
-// "DEBUT" sits where Next was and takes the focus: the second click of a double click on
-// Next, or a second Enter, would throw the result away before anyone read it. A press so
-// soon after the showing is ignored, by mouse and by key alike.
-void FrmOnderzoeken::cmdStartPressed()
-{
-    const int doubleClick = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    m_startTooSoon = m_shownSince.isValid() && m_shownSince.elapsed() < doubleClick;
-}
-
 void FrmOnderzoeken::cmdStartClicked()
 {
-    if (std::exchange(m_startTooSoon, false))
-        return;
     rememberWindowState();
     WisAntwoorden();
     // The next patient's page never shows, nor tells, this one's result, even for a moment.
@@ -292,7 +287,7 @@ void FrmOnderzoeken::cmdStartClicked()
 // fields are cleared again after, so the end state does not depend on it.
 void FrmOnderzoeken::WisAntwoorden()
 {
-    Registry &pages = registry();
+    Registry &pages = m_registry;
     const auto clear = [](QButtonGroup *group, Code &field) {
         deselectAll(*group);
         field = 0;
@@ -323,8 +318,5 @@ void FrmOnderzoeken::WisAntwoorden()
 void FrmOnderzoeken::cmdPrintClicked()
 {
     buildRecommendation(); // the answers as they are now
-    if (m_printer)
-        printRecommendation(*m_printer, onderzoeken);
-    else
-        m_printQueue->print(onderzoeken); // returns at once; the job runs on the queue's thread
+    pages().platform().print(heading() + QStringLiteral("\r\n") + onderzoeken);
 }

@@ -3,15 +3,13 @@
 #include "core/rules.h"
 #include "kit/pageframe.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 
-class PrinterDevice;
 class QAction;
 class QLabel;
 class QMenu;
-class PrintQueue;
 class ReasonsWindow;
+class Registry;
 
 // The result page: the recommendation for the patient whom the answers describe, rebuilt
 // from the answers of all pages whenever the page is shown, every time it becomes the
@@ -22,17 +20,17 @@ class ReasonsWindow;
 class FrmOnderzoeken final : public PageFrame {
     Q_OBJECT
 public:
-    explicit FrmOnderzoeken(PageSet &pages);
+    // The recommendation is made from the answers of every page of `registry`.
+    explicit FrmOnderzoeken(Registry &registry);
+
+    // The bold heading of the page, and of the printed page.
+    static QString heading() { return QStringLiteral("Management recommandé:"); }
 
     QString onderzoeken; // the result text: each item as CR LF + its text
 
     QLabel *LblOnderzoeken = nullptr;
     QPushButton *CmdStart = nullptr;
     QPushButton *CmdPrint = nullptr;
-
-    // Where the print button prints: the system's default printer, unless another device
-    // is handed in (not owned; it must outlive its use here).
-    void setPrinter(PrinterDevice *printer) { m_printer = printer; }
 
     // What "Copier" puts on the clipboard: the heading, then one line shown a line, LF.
     QString copiedText() const;
@@ -41,6 +39,10 @@ public:
     int lineAt(const QPoint &point, QRect *area = nullptr) const;
     // The reasons of the line `index`, as its tooltip shows them.
     QString reasonsOfLine(int index) const;
+
+    // The answers the result is computed from, a page a line along the patient's path, as
+    // the reasons window opens with them.
+    QString answersText() const;
 
     QMenu *resultMenu() const { return m_menu; }
     ReasonsWindow *reasonsWindow() const; // the reasons window while it is open
@@ -63,14 +65,10 @@ private:
     void openResultMenu(const QPoint &globalPos);
     void copyRecommendation();
     void showReasons();
-    void cmdStartPressed();
     void cmdStartClicked();
     void cmdPrintClicked();
 
-    PrinterDevice *m_printer = nullptr;
-    QElapsedTimer m_shownSince;  // since the page was last shown
-    bool m_startTooSoon = false; // "DEBUT" was pressed within a double click of that
-    PrintQueue *m_printQueue = nullptr;
+    Registry &m_registry;
     Recommendation m_recommendation; // what LblOnderzoeken shows, with the reasons
     QMenu *m_menu = nullptr;
     QPointer<ReasonsWindow> m_reasonsWindow;

@@ -43,6 +43,7 @@ check_packages=(
     dpkg-dev file                          # the Debian package (dpkg-shlibdeps)
     lintian devscripts x11-utils           # the package judged (hardening-check); xprop
     clang-tidy clang-format                # the checks of the code itself
+    openbox xdotool                        # a window manager and a real pointer: the double-click test
 )
 
 # A path as the user will type it: relative to the current folder when inside it.

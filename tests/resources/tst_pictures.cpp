@@ -1,9 +1,7 @@
 // The pictures compiled in as PNG resources look exactly as their SVG sources drawn by Qt's
 // SVG icon engine, at 1x and 2x.
-#include "app/look.h"
 #include "resources/pictures.h"
 
-#include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QTest>
@@ -11,7 +9,6 @@
 class TstPictures final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase();
     void drawnAsTheSvg_data();
     void drawnAsTheSvg();
 };
@@ -22,11 +19,6 @@ QImage premultiplied(const QPixmap &pixmap)
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 } // namespace
-
-void TstPictures::initTestCase()
-{
-    setUpLook();
-}
 
 void TstPictures::drawnAsTheSvg_data()
 {

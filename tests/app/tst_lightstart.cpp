@@ -1,7 +1,8 @@
 // Showing the pages loads no print support: libcups comes with the first print.
 #include "app/look.h"
-#include "benchmarks/walk.h"
 #include "pages/registry.h"
+#include "support/clicks.h"
+#include "support/walk.h"
 
 #include <QApplication>
 #include <QFile>
@@ -35,6 +36,7 @@ QStringList loadedLibraries()
 void TstLightStart::initTestCase()
 {
     setUpLook();
+    setDoubleClickInterval(0); // the scripted user presses at once
 }
 
 void TstLightStart::everyPageWithoutPrintLibraries()

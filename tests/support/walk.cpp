@@ -1,4 +1,4 @@
-#include "benchmarks/walk.h"
+#include "support/walk.h"
 
 #include "pages/frmanemie.h"
 #include "pages/frmanesthesie.h"
@@ -10,7 +10,7 @@
 #include "pages/frmobees.h"
 #include "pages/frmonderzoeken.h"
 #include "pages/registry.h"
-#include "tests/support/clicks.h"
+#include "support/clicks.h"
 #include "windows/frmasainfo.h"
 #include "windows/frmasauitgebreid.h"
 #include "windows/frmcalc.h"
@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QTest>
 
 namespace {
 
@@ -124,8 +125,8 @@ bool computeBmi(FrmObees &page)
     FrmCalc *const calculator = activeWindowOf<FrmCalc>();
     if (!calculator)
         return false;
-    typeText(calculator->TxtGewicht, QStringLiteral("70"));
-    typeText(calculator->TxtLengte, QStringLiteral("1.75"));
+    QTest::keyClicks(calculator->TxtGewicht, QStringLiteral("70"));
+    QTest::keyClicks(calculator->TxtLengte, QStringLiteral("1.75"));
     clickButton(calculator->CmdBereken);
     const bool computed = !calculator->TxtBMI->text().isEmpty();
     calculator->close();
@@ -136,6 +137,9 @@ bool computeBmi(FrmObees &page)
 // have several items to give.
 bool walkToObees(Registry &pages, int asaIndex, const WalkExtras &extras)
 {
+    // The pages ignore a press within a double click of their showing; a person reads each
+    // page first, the scripted user presses at once.
+    setDoubleClickInterval(0);
     FrmLeeftijd &leeftijd = pages.leeftijd();
     leeftijd.showPage();
     if (!becomesActive(leeftijd))
@@ -217,11 +221,8 @@ bool walkAsa23(Registry &pages, const WalkExtras &extras)
 
 bool startAgain(Registry &pages)
 {
-    // "DEBUT" ignores a press within a double click of the result's showing; a person reads
-    // the result first, the scripted user presses at once.
-    setDoubleClickInterval(0);
     QPushButton *const start = pages.onderzoeken().CmdStart;
-    leftClickAt(start, start->rect().center());
+    QTest::mouseClick(start, Qt::LeftButton);
     return becomesActive(pages.leeftijd()) && pages.leeftijd().leeftijd == 0;
 }
 
