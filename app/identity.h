@@ -4,8 +4,6 @@
 
 #include <QString>
 
-class QWidget;
-
 // The desktop entry's id, which also names the icon and the metainfo.
 QString desktopId();
 
@@ -14,7 +12,3 @@ QString desktopId();
 void nameApplication();
 // Gives every window the program's icon, the picture that the desktop entry names.
 void setApplicationIcon();
-// The same once `firstWindow` has painted for the first time, so that the first page does
-// not wait for the icon to be made and sent to the display; at the latest a second after
-// the call, should that window not be painted by then.
-void setApplicationIconOncePainted(QWidget &firstWindow);

@@ -4,7 +4,6 @@
 #include "windows/referencepopup.h"
 
 #include <QApplication>
-#include <QPixmapCache>
 
 void setUpLook()
 {
@@ -12,8 +11,4 @@ void setUpLook()
     installFixedColours(); // from the style's own light palette
     installFontSubstitutes();
     QApplication::setFont(msSansSerif(8.25)); // the windows' default font
-    // Fusion draws each bevel and indicator into a pixmap and keeps it for the next paint,
-    // by size, state and palette: about 1 MiB over a day, for drawings that cost well under
-    // a millisecond to make again. It draws them the same way without the cache.
-    QPixmapCache::setCacheLimit(0);
 }

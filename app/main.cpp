@@ -1,6 +1,5 @@
 #include "app/accessibility.h"
 #include "app/displayfailure.h"
-#include "app/fontconfiguration.h"
 #include "app/identity.h"
 #include "app/look.h"
 #include "app/platformchoice.h"
@@ -15,11 +14,10 @@ int main(int argc, char *argv[])
 {
     nameApplication();
     choosePlatform(argc, argv); // X11 where there is an X display, also on a Wayland desktop
-    FontConfigurationReader fontConfiguration; // begun before Qt connects to the display
     DisplayFailureReport displayFailure;
     QApplication app(argc, argv);
     displayFailure.applicationMade();
-    fontConfiguration.wait();
+    setApplicationIcon();
     setUpLook();
     loadQtTranslations(app);
     installAccessibility();
@@ -28,6 +26,5 @@ int main(int argc, char *argv[])
     Registry registry(platform);
     // Only the first page is built at start; every other page on first use.
     registry.leeftijd().showPage();
-    setApplicationIconOncePainted(registry.leeftijd());
     return QApplication::exec();
 }

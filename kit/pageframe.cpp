@@ -7,7 +7,6 @@
 #include "kit/screen.h"
 #include "kit/taborder.h"
 #include "kit/twips.h"
-#include "kit/windowbuffer.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -19,9 +18,7 @@
 #include <QShowEvent>
 #include <QStyleHints>
 #include <QStyleOptionFocusRect>
-#include <QStyleOptionGroupBox>
 #include <QStylePainter>
-#include <qdrawutil.h>
 
 #include <algorithm>
 #include <vector>
@@ -44,57 +41,6 @@ protected:
         focus.initFrom(this);
         focus.rect = rect().adjusted(2, 2, -2, -2);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
-};
-
-// Fusion reads its group-box frame from a PNG file at the first paint, which loads every
-// image plugin and their libraries; the page's frame is drawn from the same picture
-// compiled in, as Fusion draws it, and the rest of the group box by the style.
-class PageGroupBox final : public QGroupBox {
-public:
-    using QGroupBox::QGroupBox;
-
-private:
-    // The frame as Fusion draws it: its picture's corners, edges and middle stretched over
-    // `frame`. Qt hands a translucent drawing as tall as the page to a pool of threads, which
-    // the first paint would then start; drawn in bands of a few rows, each clipped to its
-    // band, the same drawing stays on this thread and gives the same pixels.
-    static void drawFrame(QPainter &painter, const QRect &frame)
-    {
-        constexpr int bandHeight = 24;
-        const QPixmap picture = groupBoxFramePixmap();
-        for (int top = frame.top(); top <= frame.bottom(); top += bandHeight) {
-            painter.save();
-            painter.setClipRect(QRect(frame.left(), top, frame.width(), bandHeight),
-                                Qt::IntersectClip);
-            qDrawBorderPixmap(&painter, frame, QMargins(6, 6, 6, 6), picture);
-            painter.restore();
-        }
-    }
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        if (style()->name() != QLatin1String("fusion")) {
-            QGroupBox::paintEvent(event);
-            return;
-        }
-        QStylePainter painter(this);
-        QStyleOptionGroupBox option;
-        initStyleOption(&option);
-        // As Fusion: the frame starts below the title, 3 pixels under its line.
-        constexpr int fusionTopMargin = 3;
-        const int titleHeight = title().isEmpty() && !isCheckable()
-            ? 0
-            : std::max(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight),
-                       option.fontMetrics.height());
-        const QRect frame =
-            style()
-                ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this)
-                .adjusted(0, titleHeight + fusionTopMargin, 0, 0);
-        drawFrame(painter, frame);
-        option.subControls &= ~QStyle::SC_GroupBoxFrame;
-        painter.drawComplexControl(QStyle::CC_GroupBox, option);
     }
 };
 } // namespace
@@ -127,7 +73,7 @@ PageFrame::PageFrame(PageSet &pages, Page page, const QString &frameCaption,
     setWindowTitle(QStringLiteral("Examens préopératifs"));
     resize(twipsSize(8085, 6030));
 
-    Frame1 = new PageGroupBox(frameCaption, this);
+    Frame1 = new QGroupBox(frameCaption, this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsRect(120, 120, 7815, 5775));
 
@@ -321,14 +267,6 @@ void PageFrame::closeEvent(QCloseEvent *event)
 {
     event->accept();
     m_pages.platform().endProgram();
-}
-
-// A page that the program hides gives back the pixels of its window, near a megabyte each:
-// of the nine pages one is visible at a time.
-void PageFrame::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    giveBackBufferOnHide(*this, *event);
 }
 
 void PageFrame::keyPressEvent(QKeyEvent *event)

@@ -85,7 +85,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
     void closeEvent(QCloseEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -1,16 +1,11 @@
 #pragma once
 // The program's pictures, drawn from their SVG sources in resources/ when the program is
-// built and compiled in as pixels at 1x and 2x: showing them needs no image reader, no
-// image plugin and no SVG library at run time.
+// built and compiled in as PNG resources at 1x and 2x.
 
 #include <QIcon>
-#include <QPixmap>
 
 enum class Picture { Next, Previous, Calculator, Printer, AppIcon };
 
 // The picture at its own size in pixels (80 × 40 for the arrows), with its 2x pixels for
 // high-DPI screens.
 QIcon pictureIcon(Picture picture);
-
-// The picture from which the Fusion style draws a group box's frame, as the style has it.
-QPixmap groupBoxFramePixmap();

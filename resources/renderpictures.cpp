@@ -1,111 +1,48 @@
-// Build-time tool: draws the program's pictures from their SVG sources at 1x and 2x, and
-// takes the style's group-box frame picture, into plain pixel arrays in a C++ source file,
-// so that the program shows them without an image reader, an image plugin or QtSvg.
-//   render-pictures OUTPUT.cpp NAME=FILE.svg...
+// Build-time tool: draws each SVG source into PNG files at 1x and 2x, NAME.png and
+// NAME@2x.png in OUTPUT_DIR, which the pictures library compiles in as resources.
+//   render-pictures OUTPUT_DIR FILE.svg...
 // Each picture is drawn as Qt's SVG icon engine draws it for a button of the SVG's own size
-// (the document's size, into a transparent premultiplied image), so it looks exactly as it
-// did when the program drew the SVG at run time.
-#include <QApplication>
-#include <QFile>
+// (the document's size, into a transparent premultiplied image), so that the program needs
+// no SVG library at run time.
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
-#include <QStringList>
 #include <QSvgRenderer>
-#include <QTextStream>
 
 #include <cstdio>
-
-namespace {
-
-QImage drawSvg(QSvgRenderer &renderer, int scale)
-{
-    QImage image(renderer.defaultSize() * scale, QImage::Format_ARGB32_Premultiplied);
-    image.fill(0x00000000);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    return image;
-}
-
-void writeArray(QTextStream &out, const QString &name, const QImage &image)
-{
-    out << "const unsigned int " << name << "[] = {";
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *const line = reinterpret_cast<const unsigned int *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            out << ((x % 8 == 0) ? "\n    " : " ") << "0x" << QString::number(line[x], 16) << 'u'
-                << ',';
-    }
-    out << "\n};\n\n";
-}
-
-QString pixels(const QString &array, const QImage &image, int scale)
-{
-    return QStringLiteral("{%1, %2, %3, %4, %5}")
-        .arg(array)
-        .arg(image.width())
-        .arg(image.height())
-        .arg(scale)
-        .arg(int(image.format()));
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv); // the style's resources come with the widgets
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: render-pictures OUTPUT.cpp NAME=FILE.svg...\n");
+    QGuiApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: render-pictures OUTPUT_DIR FILE.svg...\n");
         return 2;
     }
-    QSaveFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        std::fprintf(stderr, "render-pictures: cannot write %s\n", argv[1]);
-        return 1;
-    }
-    QTextStream out(&file);
-    out << "// Made by render-pictures when the program was built: do not edit.\n"
-           "#include \"resources/pixels.h\"\n\n"
-           "namespace {\n\n";
-
-    QStringList pictures;
+    const QDir output(QString::fromLocal8Bit(argv[1]));
     for (int i = 2; i < argc; ++i) {
-        const QStringList nameAndFile = QString::fromLocal8Bit(argv[i]).split(QLatin1Char('='));
-        QSvgRenderer renderer(nameAndFile.value(1));
-        if (nameAndFile.size() != 2 || !renderer.isValid() || renderer.defaultSize().isEmpty()) {
+        const QString source = QString::fromLocal8Bit(argv[i]);
+        QSvgRenderer renderer(source);
+        if (!renderer.isValid() || renderer.defaultSize().isEmpty()) {
             std::fprintf(stderr, "render-pictures: no picture in %s\n", argv[i]);
             return 1;
         }
-        const QString &name = nameAndFile.first();
-        QStringList scales;
         for (const int scale : {1, 2}) {
-            const QImage image = drawSvg(renderer, scale);
-            const QString array = QStringLiteral("%1_%2x").arg(name).arg(scale);
-            writeArray(out, array, image);
-            scales << pixels(array, image, scale);
+            QImage image(renderer.defaultSize() * scale, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            renderer.render(&painter);
+            painter.end();
+            const QString name = QFileInfo(source).completeBaseName()
+                + (scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale))
+                + QStringLiteral(".png");
+            if (!image.save(output.filePath(name))) {
+                std::fprintf(stderr, "render-pictures: cannot write %s\n", qPrintable(name));
+                return 1;
+            }
         }
-        pictures << QStringLiteral("const Pixels %1[2] = {%2};\n")
-                        .arg(name, scales.join(QStringLiteral(", ")));
     }
-
-    // Fusion draws its group boxes' frame from this picture, read from a PNG file at the
-    // first paint (which loads every image plugin); the pages draw it from these pixels.
-    const QImage frame(
-        QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
-    if (frame.isNull()) {
-        std::fprintf(stderr, "render-pictures: the style's group-box frame is missing\n");
-        return 1;
-    }
-    writeArray(out, QStringLiteral("groupBoxFrame_1x"), frame);
-
-    out << "} // namespace\n\n"
-           "namespace baked {\n\n"
-        << pictures.join(QString())
-        << "const Pixels groupBoxFrame = " << pixels(QStringLiteral("groupBoxFrame_1x"), frame, 1)
-        << ";\n\n"
-        << "} // namespace baked\n";
-    out.flush();
-    return file.commit() ? 0 : 1;
+    return 0;
 }

@@ -22,7 +22,7 @@ export CMAKE_BUILD_PARALLEL_LEVEL=$jobs
 packages=(
     cmake ninja-build make g++ pkg-config  # make: the fuzz target's own small CMake project
     qt6-base-dev libgl-dev qt6-svg-dev     # Qt Widgets, print support, SVG pictures
-    fontconfig libfontconfig-dev           # fc-cache after installing fonts; the configuration read at start
+    fontconfig                             # fc-cache after installing fonts
     fonts-liberation fonts-dejavu-core     # the nearest faces to the program's fonts
     fonts-dejavu-extra                     # DejaVu's condensed cut, for the DejaVu-only caption test
     qt6-translations-l10n                  # Qt's own texts in French (qtbase_fr)

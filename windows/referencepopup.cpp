@@ -5,7 +5,6 @@
 #include "kit/keyboard.h"
 #include "kit/screen.h"
 #include "kit/twips.h"
-#include "kit/windowbuffer.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -113,8 +112,6 @@ void ReferencePopup::showFor(QWidget &opener)
 {
     setScreen(opener.screen());
     showWithin(opener.screen()->availableGeometry());
-    if (QWidget *const openerWindow = opener.window(); !m_page || openerWindow != m_page->window())
-        giveBackBufferWhileCovered(*openerWindow, *this);
 }
 
 void ReferencePopup::showWithin(const QRect &available)
@@ -125,10 +122,6 @@ void ReferencePopup::showWithin(const QRect &available)
     // On a screen smaller than the popup, the popup takes the screen and its grid scrolls.
     placeWithin(*this, available);
     show();
-    // While a popup hides the page whole (the detailed surgery list does), the page need not
-    // keep its pixels.
-    if (m_page)
-        giveBackBufferWhileCovered(*m_page->window(), *this);
     // The focus shown from the first moment, not only after a first Tab (showing clears it).
     setAttribute(Qt::WA_KeyboardFocusChange);
     activateWindow();

@@ -43,9 +43,7 @@ class ReferencePopup : public QWidget {
     Q_OBJECT
 public:
     // Shows the popup modeless and makes it the active window, centred on the screen of
-    // `opener` (the window whose button opened it). An opener other than the page, which the
-    // popup hides whole, need not keep its pixels meanwhile (it closes as the popup becomes
-    // active, but is deleted only later).
+    // `opener` (the window whose button opened it).
     void showFor(QWidget &opener);
     // The same within `available`, the available area of the screen it is on.
     void showWithin(const QRect &available);

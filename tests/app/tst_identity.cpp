@@ -74,8 +74,6 @@ private Q_SLOTS:
     void initTestCase();
     void namesMatchTheDesktopEntry();
     void everyWindowHasTheDesktopEntrysIcon();
-    void theIconComesOnceTheFirstWindowIsPainted_data();
-    void theIconComesOnceTheFirstWindowIsPainted();
 };
 
 void TestIdentity::initTestCase()
@@ -150,34 +148,6 @@ void TestIdentity::everyWindowHasTheDesktopEntrysIcon()
         // The small sizes a task bar asks for are there as pixels of their own.
         QVERIFY2(window->windowIcon().availableSizes().contains(QSize(16, 16)), name);
     }
-}
-
-void TestIdentity::theIconComesOnceTheFirstWindowIsPainted_data()
-{
-    QTest::addColumn<bool>("shown");
-    QTest::newRow("the window painted") << true;
-    // Started minimised, say: the icon comes all the same.
-    QTest::newRow("the window not painted within a second") << false;
-}
-
-void TestIdentity::theIconComesOnceTheFirstWindowIsPainted()
-{
-    QFETCH(const bool, shown);
-    const QIcon icon = QApplication::windowIcon();
-    QApplication::setWindowIcon(QIcon());
-    QWidget first;
-    setApplicationIconOncePainted(first);
-    QCoreApplication::processEvents();
-    QVERIFY(first.windowIcon().isNull());
-    if (shown) {
-        first.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&first));
-        QTRY_VERIFY_WITH_TIMEOUT(!first.windowIcon().isNull(), 500);
-    } else {
-        QTRY_VERIFY_WITH_TIMEOUT(!first.windowIcon().isNull(), 2000);
-    }
-    QCOMPARE(pictureOf(first.windowIcon(), 64), pictureOf(icon, 64));
-    QVERIFY(first.windowIcon().availableSizes().contains(QSize(16, 16)));
 }
 
 QTEST_MAIN(TestIdentity)

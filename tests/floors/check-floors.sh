@@ -33,18 +33,33 @@ fail() {
     failures=$((failures + 1))
 }
 
-for floor in "${!may_include[@]}"; do
-    allowed=" $floor ${may_include[$floor]} "
+# Fails every include in `folder` of a folder outside `allowed` (names between blanks).
+check_includes() {
+    local folder=$1 allowed=$2 file line text included
     while IFS=: read -r file line text; do
         included=$(printf '%s' "$text" | sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^/"]*\)\/.*".*/\1/p')
         [ -n "$included" ] || continue
         case $allowed in
         *" $included "*) ;;
-        *) fail "$floor/${file#"$source_dir/$floor/"}:$line includes $included/, a floor it may not see" ;;
+        *) fail "${file#"$source_dir/"}:$line includes $included/, a floor it may not see" ;;
         esac
     done < <(grep -rn --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' \
-                 "$source_dir/$floor" || true)
+                 "$source_dir/$folder" || true)
+}
+
+for floor in "${!may_include[@]}"; do
+    check_includes "$floor" " $floor ${may_include[$floor]} "
 done
+# The tests of the floors below the pages see what their floor sees, and the shared fixtures.
+for floor in core resources kit windows; do
+    [ ! -d "$source_dir/tests/$floor" ] || check_includes "tests/$floor" " $floor ${may_include[$floor]} support "
+done
+
+# The benchmarks stand on the tests' scripted user, never the other way round.
+if grep -rn --include='*.h' --include='*.cpp' -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"benchmarks/' \
+        "$source_dir/tests"; then
+    fail "a test includes a header of benchmarks/"
+fi
 
 # Each floor's library links only libraries of floors that it may see.
 while IFS=: read -r target linked; do
@@ -82,4 +97,4 @@ if [ "$failures" -ne 0 ]; then
     echo "floors: $failures failure(s)"
     exit 1
 fi
-echo "floors: every include and every link runs down a floor or stays on it; core links no Qt"
+echo "floors: every include and every link runs down a floor or stays on it, in the code and in the tests below the pages; core links no Qt"

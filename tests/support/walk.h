@@ -1,5 +1,5 @@
 #pragma once
-// A scripted user for the benchmarks and the run-time checks: it answers the question pages
+// A scripted user for the tests, the benchmarks and the run-time checks: it answers the pages
 // through their real widgets, offscreen, as a clinician would with the mouse.
 
 #include "kit/platform.h"
