@@ -26,15 +26,15 @@ inline constexpr int narrowestCaption = 85;
 std::optional<QFont> condensed(const QFont &font, int step);
 
 // The boxes are laid out for the design faces; a stand-in that runs wider could cut a
-// caption or break it onto one line more. A caption fits where the ink of its glyphs lies
-// in its box, one pixel clear of the control's right edge, and its lines in the box.
+// caption or break it onto one line more. A caption fits where the ink of its glyphs ends
+// in its box, one pixel clear of the control's right edge, and its lines stand in the box.
 
 // Every caption of `window` (check boxes, option buttons, labels, push buttons) that does
 // not fit, in as few lines as the face allows there, is condensed just enough, keeping
 // face, size and weight.
 void fitCaptions(QWidget &window);
-// Whether the caption of `control` fits it at `font`, as fitCaptions judges it.
-bool captionFits(const QWidget &control, const QFont &font);
 // The same for the cells of a grid, whose texts wrap to as many lines as a cell holds: all
 // condensed by one step together, so that the grid keeps one look.
 void fitGridCaptions(const QList<QWidget *> &cells);
+// Whether the caption of `control` fits it at `font`, as fitCaptions judges it.
+bool captionFits(const QWidget &control, const QFont &font);
