@@ -1,6 +1,7 @@
 // Every caption lies whole in its control, its ink a pixel clear of the control's right
-// edge, drawn and measured with the control's own font, whatever faces the desktop has. The suite runs this program three times: with the system's faces
-// (Liberation), with DejaVu only, and with narrow faces only (CAPTION_FACES names the set).
+// edge, drawn and measured with the control's own font, whatever faces the desktop has.
+// The suite runs this program three times: with the system's faces (Liberation), with
+// DejaVu only, and with narrow faces only (CAPTION_FACES names the set).
 #include "app/look.h"
 #include "kit/fonts.h"
 #include "pages/frmanemie.h"
