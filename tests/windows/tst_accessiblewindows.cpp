@@ -1,14 +1,20 @@
 // What a screen reader gets from the popups, the calculator and the reasons window, read
 // through Qt's accessibility interface.
 #include "kit/activation.h"
+#include "support/recordingplatform.h"
 #include "windows/frmasainfo.h"
 #include "windows/frmasauitgebreid.h"
+#include "windows/frmcalc.h"
 #include "windows/frmheelkundeinfo.h"
 #include "windows/frmheelkundeuitgebreid.h"
 #include "windows/surgerylists.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 #include <functional>
@@ -43,6 +49,17 @@ QString dialogReading(const QWidget &popup)
     return said.join(QLatin1Char(' '));
 }
 
+// The notifications a screen reader was told of as they showed, by name.
+QStringList shownNotifications;
+
+void recordShownNotification(QAccessibleEvent *event)
+{
+    QAccessibleInterface *const iface = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && iface
+        && iface->role() == QAccessible::Notification)
+        shownNotifications.append(iface->text(QAccessible::Name));
+}
+
 // The popup's labels in the order a screen reader reads them: by line, then from the left.
 QList<QLabel *> labelsInReadingOrder(const QWidget &popup)
 {
@@ -66,6 +83,7 @@ private Q_SLOTS:
     void everyCellSpoken_data();
     void everyCellSpoken();
     void listsNamedWithTheirItems();
+    void bmiResultSpokenOnTheButton();
 
 private:
     ReferencePopup *open(const PopupMaker &make);
@@ -186,6 +204,49 @@ void TstAccessibleWindows::listsNamedWithTheirItems()
             said.append(QString::fromUtf8(item).trimmed());
         QCOMPARE(accessibleName(list), heading + QStringLiteral(" : ") + said.join(QStringLiteral(", ")));
     }
+}
+
+// A result appears in its box while the focus stays on "calculer BMI": a notification in the
+// calculator tells it, again when it is the same; a failure tells none (its message box speaks).
+void TstAccessibleWindows::bmiResultSpokenOnTheButton()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    RecordingPlatform platform;
+    QPointer<FrmCalc> open;
+    FrmCalc::openFor(open, m_page, platform);
+    QVERIFY(open);
+    FrmCalc &calc = *open;
+    QVERIFY(QTest::qWaitForWindowActive(&calc));
+    calc.CmdBereken->setFocus();
+    const QAccessible::UpdateHandler before =
+        QAccessible::installUpdateHandler(recordShownNotification);
+    shownNotifications.clear();
+    const auto pressButton = [&] { QTest::keyClick(calc.CmdBereken, Qt::Key_Space); };
+
+    calc.TxtGewicht->setText(QStringLiteral("70"));
+    calc.TxtLengte->setText(QStringLiteral("1.75"));
+    pressButton();
+    pressButton();
+    QCOMPARE(QApplication::focusWidget(), calc.CmdBereken);
+    calc.TxtGewicht->clear();
+    pressButton();
+    QAccessible::installUpdateHandler(before);
+    QLocale::setDefault(QLocale::system());
+
+    QCOMPARE(platform.messages.size(), 1);
+    // The notification a screen reader finds in the calculator window.
+    QObject *const notice = calc.findChild<QObject *>(QStringLiteral("SpokenNotice"));
+    QVERIFY(notice);
+    QAccessibleInterface *const iface = QAccessible::queryAccessibleInterface(notice);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Notification);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("BMI : 22.85"));
+    QVERIFY(iface->parent());
+    QCOMPARE(iface->parent()->object(), &calc);
+    // Its showing, which a screen reader speaks, is raised only while one listens.
+    if (!QAccessible::isActive())
+        QSKIP("Qt's accessibility is off here (no accessibility bus)");
+    QCOMPARE(shownNotifications, QStringList(2, QStringLiteral("BMI : 22.85")));
 }
 
 QTEST_MAIN(TstAccessibleWindows)
