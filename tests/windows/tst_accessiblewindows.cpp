@@ -1,5 +1,5 @@
-// What a screen reader gets from the popups, the calculator and the reasons window, read
-// through Qt's accessibility interface.
+// What a screen reader gets from the popups and the calculator, read through Qt's
+// accessibility interface.
 #include "kit/activation.h"
 #include "support/recordingplatform.h"
 #include "windows/frmasainfo.h"
