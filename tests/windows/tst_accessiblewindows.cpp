@@ -25,9 +25,7 @@ using PopupMaker = std::function<ReferencePopup *(ActivationTracker &, QWidget &
 
 template <typename Popup> PopupMaker maker()
 {
-    return [](ActivationTracker &activation, QWidget &page) {
-        return new Popup(activation, page);
-    };
+    return [](ActivationTracker &activation, QWidget &page) { return new Popup(activation, page); };
 }
 
 QString accessibleName(QWidget *widget)
@@ -116,12 +114,14 @@ void TstAccessibleWindows::cellsNamedWithHeadings_data()
         << maker<FrmHeelkundeInfo>() << "Label6"
         << "majeure : p.e. HRT abdominale, thyroïdectomie, laminectomie, résection endoscopique "
            "de la prostate";
-    QTest::newRow("ASA class 1") << maker<FrmAsaInfo>() << "Label4" << "ASA 1 : en bonne santé";
+    QTest::newRow("ASA class 1") << maker<FrmAsaInfo>() << "Label4"
+                                 << "ASA 1 : en bonne santé";
     QTest::newRow("ASA class 3")
         << maker<FrmAsaInfo>() << "Label6"
         << "ASA 3 : affection majeure; avec répercussion sur la vie journalière";
-    QTest::newRow("table: a two-word cell") << maker<FrmAsaUitgebreid>() << "Label12"
-                                            << "Exercise tolerance, ASA GRADE 3 : Limiting activity";
+    QTest::newRow("table: a two-word cell")
+        << maker<FrmAsaUitgebreid>() << "Label12"
+        << "Exercise tolerance, ASA GRADE 3 : Limiting activity";
     QTest::newRow("table: row with a sub-heading")
         << maker<FrmAsaUitgebreid>() << "Label13"
         << "Cardiovascular (CVD), Current angina, ASA GRADE 3 : Regular use of GTN spray (two or "
@@ -136,7 +136,8 @@ void TstAccessibleWindows::cellsNamedWithHeadings_data()
     // A heading is read with its cells, and an empty cell says nothing.
     QTest::newRow("table: a row heading") << maker<FrmAsaUitgebreid>() << "Label14"
                                           << "Hypertension";
-    QTest::newRow("table: the empty cell") << maker<FrmAsaUitgebreid>() << "Label28" << "";
+    QTest::newRow("table: the empty cell") << maker<FrmAsaUitgebreid>() << "Label28"
+                                           << "";
 }
 
 void TstAccessibleWindows::cellsNamedWithHeadings()
@@ -172,7 +173,8 @@ void TstAccessibleWindows::everyCellSpoken()
             line = line.trimmed();
             if (line.endsWith(QLatin1Char(':')))
                 line.chop(1);
-            QVERIFY2(reading.contains(line), qPrintable(label->objectName() + QStringLiteral(": ") + line));
+            QVERIFY2(reading.contains(line),
+                     qPrintable(label->objectName() + QStringLiteral(": ") + line));
         }
         // A cell of three words or more comes after the cells before it in the grid.
         const QString name = accessibleName(label);
@@ -187,8 +189,8 @@ void TstAccessibleWindows::everyCellSpoken()
 // The detailed list is three lists, each named by its grade with its items in order.
 void TstAccessibleWindows::listsNamedWithTheirItems()
 {
-    auto *const popup = static_cast<FrmHeelkundeUitgebreid *>(
-        open(maker<FrmHeelkundeUitgebreid>()));
+    auto *const popup =
+        static_cast<FrmHeelkundeUitgebreid *>(open(maker<FrmHeelkundeUitgebreid>()));
     const struct {
         QLabel *list;
         QString heading;
@@ -202,7 +204,8 @@ void TstAccessibleWindows::listsNamedWithTheirItems()
         QStringList said;
         for (const char *item : items)
             said.append(QString::fromUtf8(item).trimmed());
-        QCOMPARE(accessibleName(list), heading + QStringLiteral(" : ") + said.join(QStringLiteral(", ")));
+        QCOMPARE(accessibleName(list),
+                 heading + QStringLiteral(" : ") + said.join(QStringLiteral(", ")));
     }
 }
 
