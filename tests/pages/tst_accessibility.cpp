@@ -136,11 +136,12 @@ void TstAccessibility::windowsNamedWithTheirRoles_data()
         &Registry::asa) << QStringLiteral("Exemples des classes ASA 2 et 3")
                                << dialog;
     QTest::newRow("reasons window") << Opener([](Registry &pages) -> QWidget * {
-        auto *const window = new ReasonsWindow(pages.activation(), pages.onderzoeken(),
-                                               QStringLiteral("- un ECG"));
+        auto *const window =
+            new ReasonsWindow(pages.activation(), pages.onderzoeken(), QStringLiteral("- un ECG"));
         window->showForPage();
         return window;
-    }) << QStringLiteral("Pourquoi ?") << dialog;
+    }) << QStringLiteral("Pourquoi ?")
+                                    << dialog;
 }
 
 // Every window has a name and the role of a window or a dialog (not Qt's "filler"), and
