@@ -2,6 +2,7 @@
 
 #include "kit/pageframe.h"
 #include "windows/frmcalc.h"
+#include "windows/reasonswindow.h"
 #include "windows/referencepopup.h"
 
 #include <QAccessibleWidget>
@@ -13,7 +14,7 @@ static QAccessibleInterface *windowInterface(const QString &, QObject *object)
         return nullptr;
     if (qobject_cast<PageFrame *>(widget) || qobject_cast<FrmCalc *>(widget))
         return new QAccessibleWidget(widget, QAccessible::Window);
-    if (qobject_cast<ReferencePopup *>(widget))
+    if (qobject_cast<ReferencePopup *>(widget) || qobject_cast<ReasonsWindow *>(widget))
         return new QAccessibleWidget(widget, QAccessible::Dialog);
     return nullptr;
 }

@@ -16,11 +16,19 @@ static constexpr Cell cells[] = {
      9.75, Normal, Centred},
 };
 
+// Each class's description said with the class.
+static constexpr HeadedCell headed[] = {
+    {"Label4", {"Label2"}},
+    {"Label3", {"Label1"}},
+    {"Label6", {"Label5"}},
+};
+
 FrmAsaInfo::FrmAsaInfo(ActivationTracker &activation, QWidget &page)
     : ReferencePopup(activation, page, QStringLiteral("FrmAsaInfo"), QSize(5775, 3375))
 {
     setAccessibleName(QStringLiteral("Classes ASA"));
     ReferencePopup::addCells(cells);
+    nameAfterHeadings(headed);
     CmdUitgebreid =
         detailsButton(QStringLiteral("liste détaillee des exemples"), 480, 2760, 4815, 495);
     connect(CmdUitgebreid, &QPushButton::clicked, this,

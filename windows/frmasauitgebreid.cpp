@@ -72,9 +72,31 @@ static constexpr Cell cells[] = {
      6480, 4440, 4695, 495, 8.25, Normal, Left},
 };
 
+// Each cell with text said with its row's heading (and sub-heading), then its column's.
+static constexpr HeadedCell headed[] = {
+    {"Label6", {"Label2", "Label8"}},
+    {"Label7", {"Label2", "Label9"}},
+    {"Label10", {"Label3", "Label4", "Label8"}},
+    {"Label13", {"Label3", "Label4", "Label9"}},
+    {"Label11", {"Label5", "Label8"}},
+    {"Label12", {"Label5", "Label9"}},
+    {"Label18", {"Label14", "Label8"}},
+    {"Label26", {"Label14", "Label9"}},
+    {"Label19", {"Label15", "Label8"}},
+    {"Label27", {"Label15", "Label9"}},
+    {"Label20", {"Label16", "Label8"}},
+    {"Label21", {"Label17", "Label8"}},
+    {"Label29", {"Label17", "Label9"}},
+    {"Label25", {"Label23", "Label8"}},
+    {"Label30", {"Label23", "Label9"}},
+    {"Label22", {"Label24", "Label8"}},
+    {"Label31", {"Label24", "Label9"}},
+};
+
 FrmAsaUitgebreid::FrmAsaUitgebreid(ActivationTracker &activation, QWidget &page)
     : ReferencePopup(activation, page, QStringLiteral("FrmAsaUitgebreid"), QSize(11175, 4935))
 {
     setAccessibleName(QStringLiteral("Exemples des classes ASA 2 et 3"));
     ReferencePopup::addCells(cells);
+    nameAfterHeadings(headed);
 }

@@ -7,6 +7,7 @@
 #include "kit/screen.h"
 #include "kit/taborder.h"
 #include "kit/twips.h"
+#include "windows/spokennotice.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -76,6 +77,8 @@ FrmCalc::FrmCalc(Platform &platform, QWidget &page)
     Label2->setBuddy(TxtLengte);
     Label3->setBuddy(TxtBMI);
 
+    m_resultNotice = new SpokenNotice(*this);
+
     chainTabOrder({TxtGewicht, TxtLengte, CmdBereken, TxtBMI});
     TxtGewicht->setFocus();
     fitCaptions(*this);
@@ -138,6 +141,8 @@ void FrmCalc::cmdBerekenClicked()
         return;
     }
     TxtBMI->setText(QString::fromStdString(outcome.result));
+    // The focus stays on the button: the result is told to a screen reader apart.
+    m_resultNotice->say(Label3->text() + QLatin1Char(' ') + TxtBMI->text());
 }
 
 void FrmCalc::keyPressEvent(QKeyEvent *event)

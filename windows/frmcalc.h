@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScreen;
+class SpokenNotice;
 
 class FrmCalc final : public QWidget {
     Q_OBJECT
@@ -46,4 +47,5 @@ private:
 
     Platform &m_platform;
     QPointer<QWidget> m_page;
+    SpokenNotice *m_resultNotice = nullptr; // a child
 };

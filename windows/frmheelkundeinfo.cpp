@@ -17,11 +17,19 @@ static constexpr Cell cells[] = {
      1560, 1320, 4095, 855, 9.75, Normal, Centred},
 };
 
+// Each grade's examples said with the grade.
+static constexpr HeadedCell headed[] = {
+    {"Label3", {"Label1"}},
+    {"Label4", {"Label2"}},
+    {"Label6", {"Label5"}},
+};
+
 FrmHeelkundeInfo::FrmHeelkundeInfo(ActivationTracker &activation, QWidget &page)
     : ReferencePopup(activation, page, QStringLiteral("FrmHeelkundeInfo"), QSize(5775, 2880))
 {
     setAccessibleName(QStringLiteral("Degrés de chirurgie"));
     ReferencePopup::addCells(cells);
+    nameAfterHeadings(headed);
     CmdUitgebreid =
         detailsButton(QStringLiteral("liste détaillée des exemples"), 480, 2280, 4815, 495);
     connect(CmdUitgebreid, &QPushButton::clicked, this,

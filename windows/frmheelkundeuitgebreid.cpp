@@ -17,6 +17,13 @@ static constexpr Cell cells[] = {
     {"LblMajor", "", 8280, 240, 4815, 7695, 8.25, Normal, Left},
 };
 
+// Each list said with its grade.
+static constexpr HeadedCell headed[] = {
+    {"LblMinor", {"Label1"}},
+    {"LblIntermediate", {"Label2"}},
+    {"LblMajor", {"Label3"}},
+};
+
 FrmHeelkundeUitgebreid::FrmHeelkundeUitgebreid(ActivationTracker &activation, QWidget &page)
     : ReferencePopup(activation, page, QStringLiteral("FrmHeelkundeUitgebreid"), QSize(13110, 7935))
 {
@@ -26,6 +33,7 @@ FrmHeelkundeUitgebreid::FrmHeelkundeUitgebreid(ActivationTracker &activation, QW
     LblIntermediate = cell("LblIntermediate");
     LblMajor = cell("LblMajor");
     loadLists();
+    nameAfterHeadings(headed);
 }
 
 // Every opening is a new window, so the lists are built anew each time.

@@ -177,4 +177,31 @@ void ReferencePopup::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
+// A cell's text as one spoken line: its lines trimmed, a comma between two, and a heading's
+// closing colon left off.
+static QString spokenText(const QString &text)
+{
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    for (QString &line : lines)
+        line = line.trimmed();
+    QString spoken = lines.join(QStringLiteral(", "));
+    if (spoken.endsWith(QLatin1Char(':')))
+        spoken.chop(1);
+    return spoken;
+}
+
+void ReferencePopup::nameAfterHeadings(std::span<const HeadedCell> table)
+{
+    for (const HeadedCell &headed : table) {
+        QStringList headings;
+        for (const char *heading : headed.headings) {
+            if (heading)
+                headings.append(spokenText(cell(heading)->text()));
+        }
+        QLabel *const label = cell(headed.name);
+        label->setAccessibleName(headings.join(QStringLiteral(", ")) + QStringLiteral(" : ")
+                                 + spokenText(label->text()));
+    }
+}
+
 #include "referencepopup.moc"

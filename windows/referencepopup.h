@@ -39,6 +39,13 @@ struct Cell {
     Alignment alignment;
 };
 
+// A cell of a popup's grid and the cells that head it, its row's first, then its column's;
+// the unused places are null.
+struct HeadedCell {
+    const char *name;
+    const char *headings[3];
+};
+
 class ReferencePopup : public QWidget {
     Q_OBJECT
 public:
@@ -63,6 +70,9 @@ protected:
     void addCells(std::span<const Cell> table);
     // The cell of the grid named `name`.
     QLabel *cell(const char *name) const;
+    // Gives each cell of `table` the accessible name of its headings and its text: a screen
+    // reader's reading of a dialog skips labels of one or two words, the headings among them.
+    void nameAfterHeadings(std::span<const HeadedCell> table);
     // `CmdUitgebreid`: the light-grey button that opens the detailed window; it holds the focus.
     QPushButton *detailsButton(const QString &text, int left, int top, int width, int height);
 

@@ -17,6 +17,7 @@
 #include "windows/frmcalc.h"
 #include "windows/frmheelkundeinfo.h"
 #include "windows/frmheelkundeuitgebreid.h"
+#include "windows/reasonswindow.h"
 #include "windows/referencepopup.h"
 
 #include <QAbstractButton>
@@ -134,6 +135,13 @@ void TstAccessibility::windowsNamedWithTheirRoles_data()
         },
         &Registry::asa) << QStringLiteral("Exemples des classes ASA 2 et 3")
                                << dialog;
+    QTest::newRow("reasons window") << Opener([](Registry &pages) -> QWidget * {
+        auto *const window =
+            new ReasonsWindow(pages.activation(), pages.onderzoeken(), QStringLiteral("- un ECG"));
+        window->showForPage();
+        return window;
+    }) << QStringLiteral("Pourquoi ?")
+                                    << dialog;
 }
 
 // Every window has a name and the role of a window or a dialog (not Qt's "filler"), and
