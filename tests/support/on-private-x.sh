@@ -19,10 +19,12 @@ while [ $# -gt 0 ]; do
     esac
 done
 
-if ! command -v Xvfb >/dev/null; then
-    echo "no Xvfb: skipped"
-    exit 77
-fi
+for tool in Xvfb dbus-run-session; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "no $tool: skipped"
+        exit 77
+    fi
+done
 
 # shellcheck source=../../scripts/xvfb.sh
 . "$here/../../scripts/xvfb.sh"
@@ -45,4 +47,6 @@ if [ ${#except[@]} -gt 0 ]; then
     done < <(QT_QPA_PLATFORM=offscreen "$program" -functions)
 fi
 
-env -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM=xcb "$program" "${functions[@]}"
+# The bus daemon's notice that it may not raise its file limit is no fault here.
+dbus-run-session -- env -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM=xcb \
+    "$program" "${functions[@]}" 2> >(grep -v 'Failed to set fd limit' >&2)
