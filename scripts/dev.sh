@@ -163,7 +163,7 @@ check_warnings() {
 check_clang_tidy() {
     build_preset tidy "$here/build-tidy" || {
         failure="findings of clang-tidy (build-tidy/): $(grep -o -E '\[[a-z]+-[a-zA-Z.-]+(,-warnings-as-errors)?\]$' \
-            "$log" | sort -u | tr -d '[]' | sed 's/,-warnings-as-errors//' | tr '\n' ' ')"
+            "$log" | sort -u | tr -d '[]' | sed 's/,-warnings-as-errors//' | paste -sd ' ')"
         fix="mend what the log shows (each finding names its check), then run again"
         return 1
     }
