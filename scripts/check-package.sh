@@ -181,7 +181,7 @@ check_window() {
     class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
     [ -n "$claimed" ] && [ "$class" = "$claimed" ] \
         || fail "the window's class is '$class', the desktop entry claims '$claimed'"
-    # The program gives its windows their icon just after the first page is painted.
+    # The icon may come a moment after the window is shown.
     local icons=0
     for _ in $(seq 40); do
         icons=$(xprop -id "$window" _NET_WM_ICON | grep -c 'Icon (' || true)
