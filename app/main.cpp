@@ -1,4 +1,5 @@
 #include "app/accessibility.h"
+#include "app/displayfailure.h"
 #include "app/fontconfiguration.h"
 #include "app/identity.h"
 #include "app/look.h"
@@ -15,7 +16,9 @@ int main(int argc, char *argv[])
     nameApplication();
     choosePlatform(argc, argv); // X11 where there is an X display, also on a Wayland desktop
     FontConfigurationReader fontConfiguration; // begun before Qt connects to the display
+    DisplayFailureReport displayFailure;
     QApplication app(argc, argv);
+    displayFailure.applicationMade();
     fontConfiguration.wait();
     setUpLook();
     loadQtTranslations(app);

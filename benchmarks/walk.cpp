@@ -136,6 +136,9 @@ bool computeBmi(FrmObees &page)
 // have several items to give.
 bool walkToObees(Registry &pages, int asaIndex, const WalkExtras &extras)
 {
+    // The pages ignore a press within a double click of their showing; a person reads each
+    // page first, the scripted user presses at once.
+    setDoubleClickInterval(0);
     FrmLeeftijd &leeftijd = pages.leeftijd();
     leeftijd.showPage();
     if (!becomesActive(leeftijd))
@@ -217,9 +220,6 @@ bool walkAsa23(Registry &pages, const WalkExtras &extras)
 
 bool startAgain(Registry &pages)
 {
-    // "DEBUT" ignores a press within a double click of the result's showing; a person reads
-    // the result first, the scripted user presses at once.
-    setDoubleClickInterval(0);
     QPushButton *const start = pages.onderzoeken().CmdStart;
     leftClickAt(start, start->rect().center());
     return becomesActive(pages.leeftijd()) && pages.leeftijd().leeftijd == 0;

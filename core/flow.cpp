@@ -81,3 +81,16 @@ std::optional<Page> previousPage(Page page)
     }
     return std::nullopt;
 }
+
+std::vector<Page> answeredPages(Code asa)
+{
+    std::optional<Page> page = Page::Obees; // a class that none of the paths takes
+    if (asa == codes::asa1)
+        page = Page::Anemie;
+    else if (asa == codes::asa2 || asa == codes::asa3)
+        page = Page::Anesthesie;
+    std::vector<Page> pages;
+    for (; page; page = previousPage(*page))
+        pages.insert(pages.begin(), *page);
+    return pages;
+}

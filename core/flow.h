@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 enum class Page {
     Leeftijd,
@@ -47,3 +48,7 @@ Decision nextFromAnesthesie(Code anesthesie);
 // Where Previous goes from `page`; none for the pages without a Previous button (the first
 // page and the result page).
 std::optional<Page> previousPage(Page page);
+
+// The question pages that a patient of the ASA class `asa` answers, in their order: the
+// Previous links walked back from the last page of the class's path.
+std::vector<Page> answeredPages(Code asa);

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
+#include <QStyleHints>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
@@ -141,6 +143,7 @@ PageFrame::PageFrame(PageSet &pages, Page page, const QString &frameCaption,
         CmdVolgende->setObjectName(QStringLiteral("CmdVolgende"));
         CmdVolgende->setAccessibleName(QStringLiteral("Suivant"));
         connect(CmdVolgende, &QPushButton::clicked, this, &PageFrame::nextClicked);
+        ignoreSecondHalfOfDoubleClick(*CmdVolgende);
         CmdVolgende->setFocus();
     }
     if (arrows == Arrows::NextAndPrevious) {
@@ -148,6 +151,7 @@ PageFrame::PageFrame(PageSet &pages, Page page, const QString &frameCaption,
         CmdVorige->setObjectName(QStringLiteral("CmdVorige"));
         CmdVorige->setAccessibleName(QStringLiteral("Précédent"));
         connect(CmdVorige, &QPushButton::clicked, this, &PageFrame::previousClicked);
+        ignoreSecondHalfOfDoubleClick(*CmdVorige);
         QWidget::setTabOrder(CmdVolgende, CmdVorige);
     }
 
@@ -213,6 +217,70 @@ void PageFrame::setTabOrder(std::initializer_list<QWidget *> controls)
         chain.push_back(last);
     chain.insert(chain.end(), controls.begin(), controls.end());
     chainTabOrder(chain);
+}
+
+QString quotedCaption(const QString &caption)
+{
+    return QStringLiteral("« %1 »").arg(caption);
+}
+
+QString PageFrame::answeredAs(const QStringList &captions) const
+{
+    if (captions.isEmpty())
+        return Label1->text() + QStringLiteral(" aucun");
+    QString words = Label1->text();
+    for (const QString &caption : captions)
+        words += QStringLiteral("\n    ") + quotedCaption(caption);
+    return words;
+}
+
+QString PageFrame::answeredAs(const QString &caption) const
+{
+    if (caption.isEmpty())
+        return Label1->text() + QStringLiteral(" aucun");
+    return Label1->text() + u' ' + quotedCaption(caption);
+}
+
+void PageFrame::ignoreSecondHalfOfDoubleClick(QAbstractButton &button)
+{
+    m_guardedButtons.append(&button);
+    button.installEventFilter(this);
+}
+
+void PageFrame::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        m_shownSince.start();
+}
+
+bool PageFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_guardedButtons.contains(watched) && isSecondHalfOfDoubleClick(*event))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+// A press, by the mouse or by the keys that press a button, so soon after the showing that
+// it belongs to the double click or double key press on the page before.
+bool PageFrame::isSecondHalfOfDoubleClick(const QEvent &event) const
+{
+    bool press = false;
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        press = true;
+        break;
+    case QEvent::KeyPress: {
+        const int key = static_cast<const QKeyEvent &>(event).key();
+        press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+        break;
+    }
+    default:
+        break;
+    }
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    return press && m_shownSince.isValid() && m_shownSince.elapsed() < interval;
 }
 
 void PageFrame::nextClicked()

@@ -6,6 +6,7 @@
 #include "core/flow.h"
 #include "resources/pictures.h"
 
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 
 class ActivationTracker;
 class PageFrame;
+class QAbstractButton;
 class Platform;
 
 // What a page frame needs of the set of pages it belongs to: the other pages, the shared
@@ -45,6 +47,10 @@ public:
     // first time, at the place the user left it afterwards.
     void showPage();
 
+    // What the page holds of the patient, in its own words: its question, then the captions
+    // of what is chosen on it. Empty for the result page.
+    virtual QString answerWords() const { return {}; }
+
     QGroupBox *Frame1 = nullptr;
     QLabel *Label1 = nullptr;
     QPushButton *CmdVolgende = nullptr;
@@ -53,6 +59,10 @@ public:
 protected:
     // Runs each time this page becomes the program's active window.
     virtual void activated();
+    // The question, then each caption quoted on a line of its own, or "aucun" where
+    // nothing is ticked; for a single choice, the question and its caption on one line.
+    QString answeredAs(const QStringList &captions) const;
+    QString answeredAs(const QString &caption) const;
     // Next, after the window state has been carried over.
     virtual Decision decideNext() = 0;
 
@@ -62,6 +72,14 @@ protected:
     void goTo(Page target);
     // The page's own controls, in their tab order after the frame's buttons.
     void setTabOrder(std::initializer_list<QWidget *> controls);
+    // A press of `button` by the mouse or the keys within a double click of this page's
+    // showing is ignored: it is the second half of the press that brought the page up, and
+    // the button stands where the one pressed stood. An assistive technology's press is
+    // a deliberate act of its own and always goes through.
+    void ignoreSecondHalfOfDoubleClick(QAbstractButton &button);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
     void closeEvent(QCloseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -72,11 +90,17 @@ private:
     void previousClicked();
     void applyWindowState();
     void carryOut(const Decision &decision);
+    bool isSecondHalfOfDoubleClick(const QEvent &event) const;
 
     PageSet &m_pages;
     const Page m_page;
     bool m_placed = false;
+    QElapsedTimer m_shownSince;
+    QList<const QObject *> m_guardedButtons;
 };
+
+// A caption as the reasons and answers quote it: « caption ».
+QString quotedCaption(const QString &caption);
 
 // A push button that shows one of the program's pictures, centred, with no text.
 QPushButton *pictureButton(QWidget *parent, Picture picture, QSize pictureSize,

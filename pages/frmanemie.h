@@ -13,6 +13,8 @@ public:
 
     // The caption of the option whose choice records `code`.
     static QString optionCaption(Code code);
+
+    QString answerWords() const override { return answeredAs(optionCaption(anemie)); }
     // The question in bold at the top of the page: "oui" alone says nothing.
     static QString question()
     {

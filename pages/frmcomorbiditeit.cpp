@@ -79,6 +79,20 @@ constexpr ControlRow longlijdenOptions[] = {
     {"sévère (ASA 3)", 0, 540, 1815, 255},
 };
 
+// The sub-options that record a flag of their own, beside their box's.
+struct SubOptionFlag {
+    Field box;
+    Field field;
+    const ControlRow &row;
+};
+using C = ComorbiditeitAnswers;
+const SubOptionFlag subOptionFlags[] = {
+    {&C::diabetes, &C::insulinedependent, insulineOptions[1]},
+    {&C::nierlijden, &C::creat_2, nierlijdenOptions[1]},
+    {&C::longlijden, &C::matig, longlijdenOptions[0]},
+    {&C::longlijden, &C::ernstig, longlijdenOptions[1]},
+};
+
 // A frame without caption or border: it only holds the buttons of one group.
 QWidget *subFrame(QWidget *frame1, const QString &name, const QRect &geometry)
 {
@@ -116,7 +130,6 @@ FrmComorbiditeit::FrmComorbiditeit(PageSet &pages)
         connect(box, &QCheckBox::toggled, this,
                 [this, field = comorbidity.field](bool checked) { this->*field = checked; });
     }
-    using C = ComorbiditeitAnswers;
     coupleSubOptions(ChkDiabetes, &C::diabetes, OptInsuline, {&C::insulinedependent});
     coupleSubOptions(ChkNierlijden, &C::nierlijden, OptNierlijden, {&C::creat_2});
     coupleSubOptions(ChkLonglijden, &C::longlijden, OptLonglijden, {&C::matig, &C::ernstig});
@@ -128,6 +141,22 @@ QList<QCheckBox *> FrmComorbiditeit::checkBoxes() const
     for (const Comorbidity &comorbidity : comorbidities)
         boxes.append(this->*comorbidity.box);
     return boxes;
+}
+
+QString FrmComorbiditeit::answerWords() const
+{
+    QStringList captions;
+    for (const Comorbidity &comorbidity : comorbidities) {
+        if (!(this->*comorbidity.field))
+            continue;
+        QString caption = QString::fromUtf8(comorbidity.row.caption);
+        for (const SubOptionFlag &subOption : subOptionFlags) {
+            if (subOption.box == comorbidity.field && this->*subOption.field)
+                caption += QStringLiteral(" : ") + QString::fromUtf8(subOption.row.caption);
+        }
+        captions << caption;
+    }
+    return answeredAs(captions);
 }
 
 QList<QButtonGroup *> FrmComorbiditeit::subOptionGroups() const
@@ -217,17 +246,9 @@ QString FrmComorbiditeit::caption(Field field)
         if (comorbidity.field == field)
             return QString::fromUtf8(comorbidity.row.caption);
     }
-    // The sub-options that record a flag of their own.
-    using C = ComorbiditeitAnswers;
-    const std::pair<Field, const ControlRow &> subOptions[] = {
-        {&C::insulinedependent, insulineOptions[1]},
-        {&C::creat_2, nierlijdenOptions[1]},
-        {&C::matig, longlijdenOptions[0]},
-        {&C::ernstig, longlijdenOptions[1]},
-    };
-    for (const auto &[subField, row] : subOptions) {
-        if (subField == field)
-            return QString::fromUtf8(row.caption);
+    for (const SubOptionFlag &subOption : subOptionFlags) {
+        if (subOption.field == field)
+            return QString::fromUtf8(subOption.row.caption);
     }
     return {};
 }

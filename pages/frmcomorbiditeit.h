@@ -35,6 +35,9 @@ public:
     QButtonGroup *OptNierlijden = nullptr;
     QButtonGroup *OptLonglijden = nullptr;
 
+    // The ticked boxes, each with its chosen sub-option.
+    QString answerWords() const override;
+
     // The ten boxes, in the page's table order, and the three groups of sub-options.
     QList<QCheckBox *> checkBoxes() const;
     QList<QButtonGroup *> subOptionGroups() const;

@@ -89,6 +89,16 @@ QList<QCheckBox *> FrmGeneesmiddelen::checkBoxes() const
     return boxes;
 }
 
+QString FrmGeneesmiddelen::answerWords() const
+{
+    QStringList captions;
+    for (const Medication &medication : medications) {
+        if (medication.field && this->*medication.field)
+            captions << caption(medication.field);
+    }
+    return answeredAs(captions);
+}
+
 QString FrmGeneesmiddelen::caption(bool GeneesmiddelenAnswers::*field)
 {
     for (const Medication &medication : medications) {

@@ -27,6 +27,9 @@ public:
     QCheckBox *ChkAnthracyclines = nullptr;
     QCheckBox *ChkB_Blokkers = nullptr; // drawn and tickable, recorded nowhere
 
+    // The ticked boxes.
+    QString answerWords() const override;
+
     // The ten boxes, in the page's table order.
     QList<QCheckBox *> checkBoxes() const;
 

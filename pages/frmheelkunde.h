@@ -14,6 +14,8 @@ public:
     // The caption of the option whose choice records `code`.
     static QString optionCaption(Code code);
 
+    QString answerWords() const override { return answeredAs(optionCaption(heelkunde)); }
+
     QButtonGroup *OptHeelkunde = nullptr;
     QPushButton *CmdInfo = nullptr;
 

@@ -16,6 +16,8 @@ public:
 
     // The caption of the option whose choice records `code`.
     static QString optionCaption(Code code);
+
+    QString answerWords() const override { return answeredAs(optionCaption(obees)); }
     // The question in bold at the top of the page: "oui" alone says nothing.
     static QString question() { return QStringLiteral("Le patient est-il obèse? (BMI > 30)"); }
 

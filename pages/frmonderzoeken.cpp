@@ -33,12 +33,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStyleHints>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolTip>
-
-#include <utility>
 
 FrmOnderzoeken::FrmOnderzoeken(PageSet &pages)
     : PageFrame(pages, Page::Onderzoeken, QString(), QStringLiteral("Management recommandé:"),
@@ -59,8 +56,10 @@ FrmOnderzoeken::FrmOnderzoeken(PageSet &pages)
     CmdStart->setObjectName(QStringLiteral("CmdStart"));
     CmdStart->setGeometry(twipsRect(6480, 5040, 1215, 615));
     CmdStart->setFont(msSansSerif(9.75, true));
-    connect(CmdStart, &QPushButton::pressed, this, &FrmOnderzoeken::cmdStartPressed);
     connect(CmdStart, &QPushButton::clicked, this, &FrmOnderzoeken::cmdStartClicked);
+    // It sits where Next was and takes the focus: a double click there would throw the
+    // result away before anyone read it.
+    ignoreSecondHalfOfDoubleClick(*CmdStart);
 
     // On the page itself, over the frame, left of "DEBUT" and level with it.
     CmdPrint =
@@ -206,12 +205,22 @@ ReasonsWindow *FrmOnderzoeken::reasonsWindow() const
     return m_reasonsWindow;
 }
 
+QString FrmOnderzoeken::answersText() const
+{
+    Registry &pages = registry();
+    QStringList lines;
+    for (const Page page : answeredPages(pages.asa().asa))
+        lines << pages.page(page).answerWords();
+    return lines.join(u'\n');
+}
+
 void FrmOnderzoeken::showReasons()
 {
     if (m_reasonsWindow)
         m_reasonsWindow->close();
-    m_reasonsWindow =
-        new ReasonsWindow(registry().activation(), *this, reasonsText(m_recommendation));
+    // A page skipped unseen shows here, before anything is printed.
+    const QString text = answersText() + QStringLiteral("\n\n") + reasonsText(m_recommendation);
+    m_reasonsWindow = new ReasonsWindow(registry().activation(), *this, text);
     m_reasonsWindow->showForPage();
 }
 
@@ -226,8 +235,6 @@ void FrmOnderzoeken::activated()
 void FrmOnderzoeken::showEvent(QShowEvent *event)
 {
     PageFrame::showEvent(event);
-    if (!event->spontaneous())
-        m_shownSince.start();
     buildRecommendation();
 }
 
@@ -267,19 +274,8 @@ void FrmOnderzoeken::showRecommendation(const Recommendation &recommendation)
     LblOnderzoeken->setAccessibleDescription(reasonsText(recommendation));
 }
 
-// "DEBUT" sits where Next was and takes the focus: the second click of a double click on
-// Next, or a second Enter, would throw the result away before anyone read it. A press so
-// soon after the showing is ignored, by mouse and by key alike.
-void FrmOnderzoeken::cmdStartPressed()
-{
-    const int doubleClick = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    m_startTooSoon = m_shownSince.isValid() && m_shownSince.elapsed() < doubleClick;
-}
-
 void FrmOnderzoeken::cmdStartClicked()
 {
-    if (std::exchange(m_startTooSoon, false))
-        return;
     rememberWindowState();
     WisAntwoorden();
     // The next patient's page never shows, nor tells, this one's result, even for a moment.

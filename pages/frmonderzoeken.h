@@ -3,7 +3,6 @@
 #include "core/rules.h"
 #include "kit/pageframe.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 
 class PrinterDevice;
@@ -42,6 +41,10 @@ public:
     // The reasons of the line `index`, as its tooltip shows them.
     QString reasonsOfLine(int index) const;
 
+    // The answers the result is computed from, a page a line along the patient's path, as
+    // the reasons window opens with them.
+    QString answersText() const;
+
     QMenu *resultMenu() const { return m_menu; }
     ReasonsWindow *reasonsWindow() const; // the reasons window while it is open
 
@@ -63,13 +66,10 @@ private:
     void openResultMenu(const QPoint &globalPos);
     void copyRecommendation();
     void showReasons();
-    void cmdStartPressed();
     void cmdStartClicked();
     void cmdPrintClicked();
 
     PrinterDevice *m_printer = nullptr;
-    QElapsedTimer m_shownSince;  // since the page was last shown
-    bool m_startTooSoon = false; // "DEBUT" was pressed within a double click of that
     PrintQueue *m_printQueue = nullptr;
     Recommendation m_recommendation; // what LblOnderzoeken shows, with the reasons
     QMenu *m_menu = nullptr;

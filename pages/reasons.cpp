@@ -13,26 +13,21 @@
 
 namespace {
 
-QString quoted(const QString &caption)
-{
-    return QStringLiteral("« %1 »").arg(caption);
-}
-
 QString codedWords(const CodedAnswer &answer)
 {
     switch (answer.group) {
     case CodedGroup::Leeftijd:
-        return quoted(FrmLeeftijd::optionCaption(answer.code));
+        return quotedCaption(FrmLeeftijd::optionCaption(answer.code));
     case CodedGroup::Heelkunde:
-        return quoted(FrmHeelkunde::optionCaption(answer.code));
+        return quotedCaption(FrmHeelkunde::optionCaption(answer.code));
     case CodedGroup::Asa:
-        return quoted(FrmAsa::optionCaption(answer.code));
+        return quotedCaption(FrmAsa::optionCaption(answer.code));
     case CodedGroup::Obees:
-        return FrmObees::question() + u' ' + quoted(FrmObees::optionCaption(answer.code));
+        return FrmObees::question() + u' ' + quotedCaption(FrmObees::optionCaption(answer.code));
     case CodedGroup::Anemie:
-        return FrmAnemie::question() + u' ' + quoted(FrmAnemie::optionCaption(answer.code));
+        return FrmAnemie::question() + u' ' + quotedCaption(FrmAnemie::optionCaption(answer.code));
     case CodedGroup::Anesthesie:
-        return quoted(FrmAnesthesie::optionCaption(answer.code));
+        return quotedCaption(FrmAnesthesie::optionCaption(answer.code));
     }
     return {};
 }
@@ -66,8 +61,8 @@ QString answerWords(const RuleAnswer &answer)
     if (const auto *const coded = std::get_if<CodedAnswer>(&answer))
         return codedWords(*coded);
     if (const auto *const flag = std::get_if<ComorbidityFlag>(&answer))
-        return quoted(FrmComorbiditeit::caption(*flag));
-    return quoted(FrmGeneesmiddelen::caption(std::get<MedicationFlag>(answer)));
+        return quotedCaption(FrmComorbiditeit::caption(*flag));
+    return quotedCaption(FrmGeneesmiddelen::caption(std::get<MedicationFlag>(answer)));
 }
 
 QString reasonWords(const Reason &reason)

@@ -41,6 +41,7 @@ test_packages=(
     dpkg-dev file                          # the Debian package (dpkg-shlibdeps)
     lintian devscripts x11-utils           # the package judged (hardening-check); xprop
     clang-tidy clang-format                # the checks of the code itself
+    openbox xdotool                        # a window manager and a real pointer: the double-click test
 )
 fresh=
 [ "${CI:-}" != true ] || fresh=yes

@@ -13,6 +13,8 @@ private Q_SLOTS:
     void next();
     void codes_data();
     void codes();
+    void answeredPages_data();
+    void answeredPages();
 };
 
 namespace {
@@ -148,6 +150,32 @@ void TstFlow::codes()
     QFETCH(int, code);
     const std::optional<Code> actual = codeForIndex(static_cast<CodedGroup>(group), index);
     QCOMPARE(actual ? int(*actual) : -1, code);
+}
+
+// The pages whose answers the result was computed from: the path of the patient's class.
+void TstFlow::answeredPages_data()
+{
+    QTest::addColumn<int>("asa");
+    QTest::addColumn<std::vector<Page>>("pages");
+    const std::vector<Page> firstFour{Page::Leeftijd, Page::Heelkunde, Page::Asa, Page::Obees};
+    auto withTail = [&](std::initializer_list<Page> tail) {
+        std::vector<Page> pages = firstFour;
+        pages.insert(pages.end(), tail);
+        return pages;
+    };
+    const auto asa23 = withTail({Page::Comorbiditeit, Page::Geneesmiddelen, Page::Anesthesie});
+    QTest::newRow("ASA 1: the anaemia page last") << 1 << withTail({Page::Anemie});
+    QTest::newRow("ASA 2: comorbidities, medications, anaesthesia") << 2 << asa23;
+    QTest::newRow("ASA 3: as ASA 2") << 3 << asa23;
+    QTest::newRow("not answered: the first four") << 0 << firstFour;
+    QTest::newRow("ASA 4, refused: the first four") << 4 << firstFour;
+}
+
+void TstFlow::answeredPages()
+{
+    QFETCH(int, asa);
+    QFETCH(std::vector<Page>, pages);
+    QVERIFY(::answeredPages(static_cast<Code>(asa)) == pages);
 }
 
 QTEST_APPLESS_MAIN(TstFlow)

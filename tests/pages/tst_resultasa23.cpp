@@ -24,7 +24,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
@@ -64,8 +63,6 @@ private Q_SLOTS:
     void asa1ReadsNoAsa23Answers();
     void withoutActivation_data();
     void withoutActivation();
-    void doublePressOnLastNext_data();
-    void doublePressOnLastNext();
     void printFollowsTheAnswers();
 
 private:
@@ -312,56 +309,6 @@ void TstResultAsa23::withoutActivation()
         QVERIFY(result.CmdStart->accessibleDescription().isEmpty()); // nor told any more
         QTRY_VERIFY(pages().leeftijd().isVisible());
     }
-}
-
-// "DEBUT" stands where the last page's Next was and has the focus: a double click on Next,
-// or a second Enter, must not throw the result away. After the interval it resets.
-void TstResultAsa23::doublePressOnLastNext_data()
-{
-    QTest::addColumn<bool>("withKeys");
-    QTest::addColumn<bool>("asa1");
-    QTest::newRow("two clicks, ASA 1") << false << true;
-    QTest::newRow("two clicks, ASA 2 or 3") << false << false;
-    QTest::newRow("two Enter presses, ASA 1") << true << true;
-    QTest::newRow("two Enter presses, ASA 2 or 3") << true << false;
-}
-
-void TstResultAsa23::doublePressOnLastNext()
-{
-    QFETCH(bool, withKeys);
-    QFETCH(bool, asa1);
-    constexpr int interval = 400; // the desktops' usual double-click interval
-    setDoubleClickInterval(interval);
-
-    PageFrame &last = asa1 ? answerAsa1UpToLastPage() : answerUpToLastPage(tenLines());
-    const QString expected = asa1 ? asa1Result : resultFrom(tenLines().lines);
-    FrmOnderzoeken &result = pages().onderzoeken();
-    QSignalSpy startClicked(result.CmdStart, &QPushButton::clicked);
-    if (withKeys) {
-        last.CmdVolgende->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(last.CmdVolgende, Qt::Key_Return);
-        QTRY_VERIFY(result.isVisible());
-        QCOMPARE(result.focusWidget(), result.CmdStart);
-        QTest::keyClick(result.CmdStart, Qt::Key_Return);
-        QTRY_COMPARE(startClicked.size(), 1); // the key's click comes after a short animation
-    } else {
-        const QPoint place = last.CmdVolgende->mapTo(&last, last.CmdVolgende->rect().center());
-        QTest::mouseClick(last.windowHandle(), Qt::LeftButton, {}, place);
-        QVERIFY(result.isVisible());
-        QCOMPARE(result.childAt(place), result.CmdStart);
-        QTest::mouseClick(result.windowHandle(), Qt::LeftButton, {}, place);
-        QCOMPARE(startClicked.size(), 1);
-    }
-    QVERIFY(result.isVisible());
-    QCOMPARE(result.LblOnderzoeken->text(), expected);
-    QCOMPARE(result.onderzoeken, expected);
-    QVERIFY(pages().asa().asa != 0);
-
-    QTest::qWait(interval); // the user reads the result
-    QTest::mouseClick(result.CmdStart, Qt::LeftButton);
-    expectActive(pages().leeftijd());
-    QVERIFY(!result.isVisible());
-    QCOMPARE(pages().asa().asa, Code(0));
 }
 
 // The print button prints the answers as they are at the click: an answer changed while

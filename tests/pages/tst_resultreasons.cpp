@@ -89,6 +89,8 @@ private Q_SLOTS:
     void nothingIsCopiedUnlessAsked();
     void menuFromMouseAndKeyboard();
     void reasonsWindowOpensAndGoesAway();
+    void answersOfThePatient_data();
+    void answersOfThePatient();
 
 private:
     FrmOnderzoeken &showResult(const Patient &patient);
@@ -444,7 +446,9 @@ void TstResultReasons::reasonsWindowOpensAndGoesAway()
     openByKeyboard();
     ReasonsWindow *window = result.reasonsWindow();
     QCOMPARE(window->windowTitle(), QStringLiteral("Pourquoi ?"));
-    QCOMPARE(window->text()->toPlainText(), reasons);
+    // First what the result was computed from, then why.
+    QCOMPARE(window->text()->toPlainText(),
+             result.answersText() + QStringLiteral("\n\n") + reasons);
     QVERIFY(window->text()->isReadOnly());
     // Read in the face and size of the result itself.
     QCOMPARE(window->text()->font(), result.LblOnderzoeken->font());
@@ -463,6 +467,94 @@ void TstResultReasons::reasonsWindowOpensAndGoesAway()
     openByKeyboard();
     reactivate(result); // away and back to the page itself: that, too, puts it away
     QTRY_VERIFY(!result.reasonsWindow());
+}
+
+// The answers the result was computed from, a page a line along the patient's path, in the
+// pages' own words; "aucun" for a check-box page left empty.
+void TstResultReasons::answersOfThePatient_data()
+{
+    QTest::addColumn<Patient>("patient");
+    QTest::addColumn<QStringList>("answers");
+    using namespace codes;
+
+    const QString age = QStringLiteral("Age? « %1 »");
+    const QString surgery = QStringLiteral("Quelle chirurgie? « %1 »");
+    const QString asa = QStringLiteral("Quelle classification ASA? « %1 »");
+    const QString obese = QStringLiteral("Le patient est-il obèse? (BMI > 30) « %1 »");
+    const QString comorbidities = QStringLiteral("Quelles comorbidités chez ce patient?%1");
+    const QString medications = QStringLiteral("Quels sont les médicaments pris par ce patient?%1");
+    const auto each = [](QStringList captions) { // a ticked box a line
+        for (QString &caption : captions)
+            caption = QStringLiteral("\n    « %1 »").arg(caption);
+        return captions.join(QString());
+    };
+    const QString none = QStringLiteral(" aucun");
+    const QString anaesthesia = QStringLiteral("Quelle anesthésie? « %1 »");
+
+    QTest::newRow("ASA 1: the anaemia page, and no other page after page 4")
+        << asa1Patient(leeftijd61_70, intermediaire, oui, non)
+        << QStringList{age.arg(QStringLiteral("61 - 70")),
+                       surgery.arg(QStringLiteral("intermédiaire")),
+                       asa.arg(QStringLiteral("ASA 1")), obese.arg(QStringLiteral("oui")),
+                       QStringLiteral("Y a-t-il un antécédent d'anémie ou une perte de sang "
+                                      "récente? « non »")};
+
+    Asa23Example typical; // the typical run: over 70, major surgery, two heart conditions
+    typical.leeftijd = leeftijdOver70;
+    typical.heelkunde = majeure;
+    typical.comorbiditeit = {QStringLiteral("hartlijden"), QStringLiteral("tia_cva")};
+    QTest::newRow("ASA 2, no medication")
+        << asa23Patient(typical)
+        << QStringList{age.arg(QStringLiteral("> 70")),
+                       surgery.arg(QStringLiteral("majeure")),
+                       asa.arg(QStringLiteral("ASA 2")),
+                       obese.arg(QStringLiteral("non")),
+                       comorbidities.arg(each({QStringLiteral("cardiopathie ischémique"),
+                                               QStringLiteral("antécédent AIT/AVC")})),
+                       medications.arg(none),
+                       anaesthesia.arg(QStringLiteral("générale"))};
+
+    Asa23Example subOptions;
+    subOptions.asa = asa3;
+    subOptions.heelkunde = urogenitale;
+    subOptions.comorbiditeit = {QStringLiteral("diabetes"), QStringLiteral("insulinedependent"),
+                                QStringLiteral("nierlijden"), QStringLiteral("longlijden"),
+                                QStringLiteral("ernstig")};
+    subOptions.geneesmiddelen = {QStringLiteral("diuretica"), QStringLiteral("digitalis")};
+    subOptions.anesthesie = nonConnue;
+    QTest::newRow("ASA 3, sub-options with their boxes, two medications")
+        << asa23Patient(subOptions)
+        << QStringList{
+               age.arg(QStringLiteral("16 - 50")),
+               surgery.arg(QStringLiteral("urogénitale, prothèse de hanche")),
+               asa.arg(QStringLiteral("ASA 3")),
+               obese.arg(QStringLiteral("non")),
+               comorbidities.arg(
+                   each({QStringLiteral("diabète : insulino dépendant"),
+                         QStringLiteral("insuffisance rénale"),
+                         QStringLiteral("insuffisance pulmonaire : sévère (ASA 3)")})),
+               medications.arg(each({QStringLiteral("diurétiques"), QStringLiteral("digitale")})),
+               anaesthesia.arg(QStringLiteral("non connue"))};
+
+    Asa23Example empty;
+    empty.anesthesie = locoregionale;
+    QTest::newRow("ASA 2, both check-box pages left empty")
+        << asa23Patient(empty)
+        << QStringList{age.arg(QStringLiteral("16 - 50")),
+                       surgery.arg(QStringLiteral("mineure")),
+                       asa.arg(QStringLiteral("ASA 2")),
+                       obese.arg(QStringLiteral("non")),
+                       comorbidities.arg(none),
+                       medications.arg(none),
+                       anaesthesia.arg(QStringLiteral("locorégionale"))};
+}
+
+void TstResultReasons::answersOfThePatient()
+{
+    QFETCH(Patient, patient);
+    QFETCH(QStringList, answers);
+    FrmOnderzoeken &result = showResult(patient);
+    QCOMPARE(result.answersText(), answers.join(u'\n'));
 }
 
 QTEST_MAIN(TstResultReasons)

@@ -61,6 +61,7 @@ bool showsItself(QWidget &window, const QRect &area)
 void TstLightStart::initTestCase()
 {
     setUpLook();
+    setDoubleClickInterval(0); // the scripted user presses at once
 }
 
 void TstLightStart::everyPageWithoutImageOrPrintLibraries()

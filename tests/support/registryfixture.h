@@ -3,6 +3,7 @@
 // and registry before it, and after it the registry gone with every window of the program.
 
 #include "pages/registry.h"
+#include "support/clicks.h"
 #include "support/recordingplatform.h"
 
 #include <QApplication>
@@ -15,6 +16,9 @@ protected:
     // From init(): the platform records afresh, the pages are created anew on first use.
     void startPages()
     {
+        // A page ignores a press within a double click of its showing; a test presses at
+        // once, as a user who has read the page would later. The guard's own tests set theirs.
+        setDoubleClickInterval(0);
         m_platform = RecordingPlatform();
         m_registry = std::make_unique<Registry>(m_platform);
     }
