@@ -1,6 +1,7 @@
 #include "app/look.h"
 
 #include "kit/fonts.h"
+#include "windows/referencepopup.h"
 
 #include <QApplication>
 #include <QPixmapCache>
@@ -8,6 +9,7 @@
 void setUpLook()
 {
     QApplication::setStyle(QStringLiteral("Fusion"));
+    installFixedColours(); // from the style's own light palette
     installFontSubstitutes();
     QApplication::setFont(msSansSerif(8.25)); // the windows' default font
     // Fusion draws each bevel and indicator into a pixmap and keeps it for the next paint,

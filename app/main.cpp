@@ -5,9 +5,9 @@
 #include "app/look.h"
 #include "app/platformchoice.h"
 #include "app/translations.h"
-#include "kit/platform.h"
 #include "pages/frmleeftijd.h"
 #include "pages/registry.h"
+#include "print/desktopplatform.h"
 
 #include <QApplication>
 

@@ -3,12 +3,12 @@
 // of patients, which watches the memory, is a program of its own (day.cpp).
 //   build/benchmarks/bench_examens [--benchmark_filter=REGEX]
 #include "app/look.h"
-#include "benchmarks/walk.h"
 #include "core/adviesasa1.h"
 #include "core/adviesasa23.h"
 #include "core/answers.h"
 #include "core/bmicomputation.h"
 #include "pages/registry.h"
+#include "support/walk.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // popups, their detailed windows and the calculator opened and put away, from the first page
 // (the first pass builds every page). Prints the peak memory after the first pass and after
 // each tenth, and the time from each Next to the next page painted (median and 95th
-// percentile). It starts as the program does and carries only the program's libraries, so
-// that its memory is the program's: no benchmark library, no Qt Test. On an X display
+// percentile). It starts as the program does and carries the program's libraries and Qt
+// Test's events, which the scripted user clicks with, but no benchmark library. On an X display
 // (QT_QPA_PLATFORM=xcb) the figures are what a user's desktop sees; offscreen they leave
 // out the display's buffers. Exit status 0 when every pass reached its results.
 //   QT_QPA_PLATFORM=xcb build/benchmarks/examens-day
@@ -12,8 +12,8 @@
 #include "app/identity.h"
 #include "app/look.h"
 #include "app/translations.h"
-#include "benchmarks/walk.h"
 #include "pages/registry.h"
+#include "support/walk.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,8 +2,8 @@
 // offscreen, and exits: the scripted run that the run-time checks watch (for instance which
 // files the program touches). Exit status 0 when both walks reached their result.
 #include "app/look.h"
-#include "benchmarks/walk.h"
 #include "pages/registry.h"
+#include "support/walk.h"
 
 #include <QApplication>
 

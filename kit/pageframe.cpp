@@ -304,10 +304,10 @@ void PageFrame::carryOut(const Decision &decision)
     } else if (const auto *prompt = std::get_if<Prompt>(&decision)) {
         showPrompt(platform, QString::fromStdString(prompt->text));
     } else if (const auto *refusal = std::get_if<Refusal>(&decision)) {
-        const int answer = platform.showMessage({QString::fromStdString(refusal->caption),
+        const MessageResult answer = platform.showMessage({QString::fromStdString(refusal->caption),
                                                  QString::fromStdString(refusal->prompt()),
                                                  MessageButtons::YesNo});
-        if (answer == ResultYes)
+        if (answer == MessageResult::Yes)
             platform.endProgram();
     }
 }

@@ -57,6 +57,7 @@ public:
     QPushButton *CmdVorige = nullptr;
 
 protected:
+    PageSet &pages() const { return m_pages; }
     // Runs each time this page becomes the program's active window.
     virtual void activated();
     // The question, then each caption quoted on a line of its own, or "aucun" where

@@ -34,16 +34,17 @@ std::unique_ptr<QMessageBox> messageBox(const MessageRequest &request)
     return box;
 }
 
-int DesktopPlatform::showMessage(const MessageRequest &request)
+MessageResult showMessageBox(const MessageRequest &request)
 {
     const std::unique_ptr<QMessageBox> box = messageBox(request);
     box->exec();
     if (request.buttons == MessageButtons::Ok)
-        return ResultOk;
-    return box->clickedButton() == box->button(QMessageBox::Yes) ? ResultYes : ResultNo;
+        return MessageResult::Ok;
+    return box->clickedButton() == box->button(QMessageBox::Yes) ? MessageResult::Yes
+                                                                 : MessageResult::No;
 }
 
-void DesktopPlatform::endProgram()
+void endApplication()
 {
     // Hide every window first, so that no window's own closing handling runs, then leave
     // the event loop; the registry then destroys the pages.

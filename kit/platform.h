@@ -1,6 +1,6 @@
 #pragma once
-// The program's seam to the platform: the modal message boxes and the end of the program.
-// Tests put a recording platform in its place, so nothing blocks a headless run.
+// The program's seam to the platform: the modal message boxes, printing and the end of the
+// program. Tests put a recording platform in its place, so nothing blocks a headless run.
 
 #include <QString>
 
@@ -10,8 +10,8 @@ class QMessageBox;
 
 enum class MessageButtons { Ok, YesNo };
 
-// What the message box returns, with the toolkit's classic values.
-enum MessageResult : int { ResultOk = 1, ResultYes = 6, ResultNo = 7 };
+// The button that closed the message box, with the toolkit's classic values.
+enum class MessageResult { Ok = 1, Yes = 6, No = 7 };
 
 struct MessageRequest {
     QString caption;
@@ -23,20 +23,23 @@ class Platform {
 public:
     virtual ~Platform() = default;
     // Modal, no icon, first button default; returns the button pressed.
-    virtual int showMessage(const MessageRequest &request) = 0;
+    virtual MessageResult showMessage(const MessageRequest &request) = 0;
+    // Prints `text` on the system's default printer, with no dialog and no message; returns
+    // at once. A print that fails ends silently.
+    virtual void print(const QString &text) = 0;
     // Ends the program at once: every window goes, no further handling runs.
     virtual void endProgram() = 0;
 };
 
-// The real thing: QMessageBox and the end of the event loop.
-class DesktopPlatform final : public Platform {
-public:
-    int showMessage(const MessageRequest &request) override;
-    void endProgram() override;
-};
+// The desktop's own message boxes and end of the program, which the desktop platform
+// (print/desktopplatform.h, beside its print queue) carries out.
 
-// The box that DesktopPlatform shows for `request`, built but not shown.
+// The box shown for `request`, built but not shown.
 std::unique_ptr<QMessageBox> messageBox(const MessageRequest &request);
+// That box, shown modal; returns the button pressed.
+MessageResult showMessageBox(const MessageRequest &request);
+// Hides every window, so that no window's closing handling runs, and leaves the event loop.
+void endApplication();
 
 // The prompt to answer: caption " " (one space), OK only.
 void showPrompt(Platform &platform, const QString &text);

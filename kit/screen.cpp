@@ -1,7 +1,5 @@
 #include "kit/screen.h"
 
-#include "kit/pageframe.h"
-
 #include <QApplication>
 #include <QCursor>
 #include <QRect>
@@ -98,15 +96,4 @@ void placeOn(QWidget &window, QScreen &screen)
 {
     window.setScreen(&screen);
     placeWithin(window, screen.availableGeometry());
-}
-
-void activateVisiblePage()
-{
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (qobject_cast<PageFrame *>(window) && window->isVisible()) {
-            window->activateWindow();
-            return;
-        }
-    }
 }

@@ -16,7 +16,3 @@ QScreen *workScreen();
 // changes. placeWithin takes the available area itself (a screen's, or a test's).
 void placeOn(QWidget &window, QScreen &screen);
 void placeWithin(QWidget &window, const QRect &available);
-
-// Makes the question page or result page that is visible the active window again: where a
-// side window that the user puts away hands the focus back to.
-void activateVisiblePage();

@@ -1,8 +1,8 @@
 #include "pages/frmasa.h"
 
+#include "kit/activation.h"
 #include "kit/optiongroup.h"
 #include "pages/infobutton.h"
-#include "pages/registry.h"
 #include "windows/frmasainfo.h"
 
 #include <QButtonGroup>
@@ -34,7 +34,7 @@ Decision FrmAsa::decideNext()
 
 void FrmAsa::cmdInfoClicked()
 {
-    openPopup<FrmAsaInfo>(registry().activation(), *this);
+    openPopup<FrmAsaInfo>(pages().activation(), *this);
 }
 
 QString FrmAsa::optionCaption(Code code)

@@ -1,8 +1,8 @@
 #include "pages/frmheelkunde.h"
 
+#include "kit/activation.h"
 #include "kit/optiongroup.h"
 #include "pages/infobutton.h"
-#include "pages/registry.h"
 #include "windows/frmheelkundeinfo.h"
 
 #include <QButtonGroup>
@@ -36,7 +36,7 @@ Decision FrmHeelkunde::decideNext()
 
 void FrmHeelkunde::cmdInfoClicked()
 {
-    openPopup<FrmHeelkundeInfo>(registry().activation(), *this);
+    openPopup<FrmHeelkundeInfo>(pages().activation(), *this);
 }
 
 QString FrmHeelkunde::optionCaption(Code code)

@@ -14,9 +14,10 @@ static constexpr ControlRow options[] = {
     {"oui", 600, 1710, 855, 495},
 };
 
-FrmObees::FrmObees(PageSet &pages)
-    : PageFrame(pages, Page::Obees, QStringLiteral("Question 4"), question(),
+FrmObees::FrmObees(Registry &registry)
+    : PageFrame(registry, Page::Obees, QStringLiteral("Question 4"), question(),
                 Arrows::NextAndPrevious)
+    , m_registry(registry)
 {
     OptObees =
         codedOptionGroup(Frame1, QStringLiteral("OptObees"), options, CodedGroup::Obees, obees);
@@ -32,12 +33,12 @@ Decision FrmObees::decideNext()
 {
     if (obees == 0)
         return nextFromObees(obees, 0);
-    return nextFromObees(obees, registry().asa().asa);
+    return nextFromObees(obees, m_registry.asa().asa);
 }
 
 void FrmObees::cmdCalcClicked()
 {
-    FrmCalc::openFor(m_calc, *this, registry().platform());
+    FrmCalc::openFor(m_calc, *this, m_registry.platform());
 }
 
 QString FrmObees::optionCaption(Code code)

@@ -7,12 +7,14 @@
 
 class FrmCalc;
 class QButtonGroup;
+class Registry;
 
 // Page 4: obesity, with the button of the BMI calculator.
 class FrmObees final : public PageFrame, public ObeesAnswer {
     Q_OBJECT
 public:
-    explicit FrmObees(PageSet &pages);
+    // The ASA class, from page 3 of `registry`, decides where Next goes.
+    explicit FrmObees(Registry &registry);
 
     // The caption of the option whose choice records `code`.
     static QString optionCaption(Code code);
@@ -28,5 +30,6 @@ private:
     Decision decideNext() override;
     void cmdCalcClicked();
 
+    Registry &m_registry;
     QPointer<FrmCalc> m_calc; // the calculator while it is open
 };

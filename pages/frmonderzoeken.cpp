@@ -5,6 +5,7 @@
 #include "core/codes.h"
 #include "kit/fonts.h"
 #include "kit/optiongroup.h"
+#include "kit/platform.h"
 #include "kit/twips.h"
 #include "pages/frmanemie.h"
 #include "pages/frmanesthesie.h"
@@ -14,7 +15,6 @@
 #include "pages/frmheelkunde.h"
 #include "pages/frmleeftijd.h"
 #include "pages/frmobees.h"
-#include "pages/printing.h"
 #include "pages/reasons.h"
 #include "pages/registry.h"
 #include "windows/reasonswindow.h"
@@ -37,9 +37,9 @@
 #include <QTextDocument>
 #include <QToolTip>
 
-FrmOnderzoeken::FrmOnderzoeken(PageSet &pages)
-    : PageFrame(pages, Page::Onderzoeken, QString(), QStringLiteral("Management recommandé:"),
-                Arrows::None)
+FrmOnderzoeken::FrmOnderzoeken(Registry &registry)
+    : PageFrame(registry, Page::Onderzoeken, QString(), heading(), Arrows::None)
+    , m_registry(registry)
 {
     LblOnderzoeken = new QLabel(Frame1);
     LblOnderzoeken->setObjectName(QStringLiteral("LblOnderzoeken"));
@@ -67,7 +67,6 @@ FrmOnderzoeken::FrmOnderzoeken(PageSet &pages)
     CmdPrint->setObjectName(QStringLiteral("CmdPrint"));
     CmdPrint->setAccessibleName(QStringLiteral("Imprimer"));
     connect(CmdPrint, &QPushButton::clicked, this, &FrmOnderzoeken::cmdPrintClicked);
-    m_printQueue = new PrintQueue(this);
 
     QWidget::setTabOrder(CmdStart, CmdPrint);
     CmdStart->setFocus();
@@ -207,7 +206,7 @@ ReasonsWindow *FrmOnderzoeken::reasonsWindow() const
 
 QString FrmOnderzoeken::answersText() const
 {
-    Registry &pages = registry();
+    Registry &pages = m_registry;
     QStringList lines;
     for (const Page page : answeredPages(pages.asa().asa))
         lines << pages.page(page).answerWords();
@@ -220,7 +219,7 @@ void FrmOnderzoeken::showReasons()
         m_reasonsWindow->close();
     // A page skipped unseen shows here, before anything is printed.
     const QString text = answersText() + QStringLiteral("\n\n") + reasonsText(m_recommendation);
-    m_reasonsWindow = new ReasonsWindow(registry().activation(), *this, text);
+    m_reasonsWindow = new ReasonsWindow(m_registry.activation(), *this, text);
     m_reasonsWindow->showForPage();
 }
 
@@ -241,7 +240,7 @@ void FrmOnderzoeken::showEvent(QShowEvent *event)
 void FrmOnderzoeken::buildRecommendation()
 {
     showRecommendation({}); // no rule set for this class: nothing of an earlier one stays
-    const Code asa = registry().asa().asa;
+    const Code asa = m_registry.asa().asa;
     if (asa == codes::asa1)
         AdviesAsa1();
     else if (asa == codes::asa2 || asa == codes::asa3)
@@ -250,14 +249,14 @@ void FrmOnderzoeken::buildRecommendation()
 
 void FrmOnderzoeken::AdviesAsa1()
 {
-    Registry &pages = registry();
+    Registry &pages = m_registry;
     showRecommendation(
         recommendationAsa1(pages.leeftijd(), pages.heelkunde(), pages.obees(), pages.anemie()));
 }
 
 void FrmOnderzoeken::AdviesAsa23()
 {
-    Registry &pages = registry();
+    Registry &pages = m_registry;
     showRecommendation(
         recommendationAsa23({pages.leeftijd(), pages.heelkunde(), pages.asa(), pages.obees(),
                              pages.comorbiditeit(), pages.geneesmiddelen(), pages.anesthesie()}));
@@ -288,7 +287,7 @@ void FrmOnderzoeken::cmdStartClicked()
 // fields are cleared again after, so the end state does not depend on it.
 void FrmOnderzoeken::WisAntwoorden()
 {
-    Registry &pages = registry();
+    Registry &pages = m_registry;
     const auto clear = [](QButtonGroup *group, Code &field) {
         deselectAll(*group);
         field = 0;
@@ -319,8 +318,5 @@ void FrmOnderzoeken::WisAntwoorden()
 void FrmOnderzoeken::cmdPrintClicked()
 {
     buildRecommendation(); // the answers as they are now
-    if (m_printer)
-        printRecommendation(*m_printer, onderzoeken);
-    else
-        m_printQueue->print(onderzoeken); // returns at once; the job runs on the queue's thread
+    pages().platform().print(heading() + QStringLiteral("\r\n") + onderzoeken);
 }

@@ -5,12 +5,11 @@
 
 #include <QPointer>
 
-class PrinterDevice;
 class QAction;
 class QLabel;
 class QMenu;
-class PrintQueue;
 class ReasonsWindow;
+class Registry;
 
 // The result page: the recommendation for the patient whom the answers describe, rebuilt
 // from the answers of all pages whenever the page is shown, every time it becomes the
@@ -21,17 +20,17 @@ class ReasonsWindow;
 class FrmOnderzoeken final : public PageFrame {
     Q_OBJECT
 public:
-    explicit FrmOnderzoeken(PageSet &pages);
+    // The recommendation is made from the answers of every page of `registry`.
+    explicit FrmOnderzoeken(Registry &registry);
+
+    // The bold heading of the page, and of the printed page.
+    static QString heading() { return QStringLiteral("Management recommandé:"); }
 
     QString onderzoeken; // the result text: each item as CR LF + its text
 
     QLabel *LblOnderzoeken = nullptr;
     QPushButton *CmdStart = nullptr;
     QPushButton *CmdPrint = nullptr;
-
-    // Where the print button prints: the system's default printer, unless another device
-    // is handed in (not owned; it must outlive its use here).
-    void setPrinter(PrinterDevice *printer) { m_printer = printer; }
 
     // What "Copier" puts on the clipboard: the heading, then one line shown a line, LF.
     QString copiedText() const;
@@ -69,8 +68,7 @@ private:
     void cmdStartClicked();
     void cmdPrintClicked();
 
-    PrinterDevice *m_printer = nullptr;
-    PrintQueue *m_printQueue = nullptr;
+    Registry &m_registry;
     Recommendation m_recommendation; // what LblOnderzoeken shows, with the reasons
     QMenu *m_menu = nullptr;
     QPointer<ReasonsWindow> m_reasonsWindow;

@@ -12,14 +12,10 @@
 #include "pages/frmobees.h"
 #include "pages/frmonderzoeken.h"
 
-static Registry *currentRegistry = nullptr;
-
 Registry::Registry(Platform &platform)
     : m_platform(platform)
     , m_activation(std::make_unique<ActivationTracker>())
 {
-    Q_ASSERT(!currentRegistry);
-    currentRegistry = this;
 }
 
 Registry::~Registry()
@@ -34,13 +30,6 @@ Registry::~Registry()
     m_asa.reset();
     m_heelkunde.reset();
     m_leeftijd.reset();
-    currentRegistry = nullptr;
-}
-
-Registry &Registry::current()
-{
-    Q_ASSERT(currentRegistry);
-    return *currentRegistry;
 }
 
 template <typename PageType> PageType &Registry::created(std::unique_ptr<PageType> &slot)

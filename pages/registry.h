@@ -1,7 +1,7 @@
 #pragma once
 // The single instance of every page. A page is created on first access, hidden and in its
-// start state, and lives until the registry goes at the end of the program; every page
-// reaches the others through it.
+// start state, and lives until the registry goes at the end of the program. Each page is
+// handed the registry in its constructor and reaches the others through it.
 
 #include "kit/pageframe.h"
 
@@ -23,8 +23,6 @@ public:
     ~Registry();
     Registry(const Registry &) = delete;
     Registry &operator=(const Registry &) = delete;
-
-    static Registry &current(); // the registry of this run
 
     Platform &platform() override { return m_platform; }
     ActivationTracker &activation() override { return *m_activation; }
@@ -56,8 +54,3 @@ private:
     std::unique_ptr<FrmAnesthesie> m_anesthesie;
     std::unique_ptr<FrmOnderzoeken> m_onderzoeken;
 };
-
-inline Registry &registry()
-{
-    return Registry::current();
-}

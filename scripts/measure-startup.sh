@@ -96,8 +96,8 @@ row "program / one line of text" "$(ratio "$program_map" "$text_map")" \
 
 # The day of patients on the same display: peak memory after each tenth of the passes, and
 # the time from each Next to the next page painted. It runs in a program that starts as the
-# program does and links nothing else (no benchmark library, no Qt Test), so that its
-# memory is the program's.
+# program does and links, besides, only Qt Test's events that its scripted user clicks with
+# (no benchmark library).
 echo
 QT_QPA_PLATFORM=xcb "$day" >"$work/day" 2>"$work/day.stderr" || { cat "$work/day.stderr" >&2; exit 1; }
 counter() { # the value of one figure of the day's run

@@ -102,15 +102,16 @@ public:
     }
     void pictureMessagesAs(const QString &name) { m_name = name; }
 
-    int showMessage(const MessageRequest &request) override
+    MessageResult showMessage(const MessageRequest &request) override
     {
         if (m_name.isEmpty())
-            return ResultNo;
+            return MessageResult::No;
         const std::unique_ptr<QMessageBox> box = messageBox(request);
         save(*box, m_folder, m_name);
         m_name.clear();
-        return ResultNo;
+        return MessageResult::No;
     }
+    void print(const QString &) override { }
     void endProgram() override { }
 
 private:

@@ -39,9 +39,9 @@ QLineEdit *textBox(QWidget *window, const QString &name, int maxLength, const QR
 
 } // namespace
 
-FrmCalc::FrmCalc(Platform &platform, QWidget *parent)
-    : QWidget(parent)
-    , m_platform(platform)
+FrmCalc::FrmCalc(Platform &platform, QWidget &page)
+    : m_platform(platform)
+    , m_page(&page)
 {
     setWindowTitle(QStringLiteral("Calculateur BMI"));
     resize(twipsSize(5655, 1800));
@@ -99,7 +99,7 @@ void FrmCalc::openFor(QPointer<FrmCalc> &open, QWidget &opener, Platform &platfo
     // A top-level window without parent, so without owner: the pages stay usable beside it
     // and it has a task-bar entry of its own. It owns itself: closing it destroys it
     // (WA_DeleteOnClose), and so does the end of its opener, the page.
-    auto *const calculator = new FrmCalc(platform);
+    auto *const calculator = new FrmCalc(platform, opener);
     calculator->setAttribute(Qt::WA_DeleteOnClose);
     connect(&opener, &QObject::destroyed, calculator, [calculator] { delete calculator; });
     open = calculator;
@@ -148,10 +148,7 @@ void FrmCalc::keyPressEvent(QKeyEvent *event)
         return;
     // Escape closes the calculator, as it puts a popup away, and hands the focus back to
     // the page: a keyboard user needs no window manager to get there.
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        activateVisiblePage();
+    if (closeOnEscape(*this, m_page, *event))
         return;
-    }
     QWidget::keyPressEvent(event);
 }

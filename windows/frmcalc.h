@@ -15,8 +15,9 @@ class QScreen;
 class FrmCalc final : public QWidget {
     Q_OBJECT
 public:
-    // `platform` shows the calculator's messages.
-    explicit FrmCalc(Platform &platform, QWidget *parent = nullptr);
+    // `platform` shows the calculator's messages; `page`, the page that opened it, gets the
+    // focus back when the user puts the calculator away with Escape.
+    FrmCalc(Platform &platform, QWidget &page);
 
     // Opens the calculator held in `open` for the page `opener`: when none is open, a fresh
     // one with empty boxes, centred on the opener's screen; otherwise the open one is brought
@@ -44,4 +45,5 @@ private:
     void showCentredOn(QScreen *screen);
 
     Platform &m_platform;
+    QPointer<QWidget> m_page;
 };

@@ -20,9 +20,9 @@ namespace {
 // are drawn in a fixed black on it (a contrast of 15.9 to 1), whatever the theme's colours.
 // The window around them follows the theme.
 //
-// The fixed colours are given to these two classes once for the whole program, so every
-// cell and button of every opening shares one palette (and the style's cached drawings of
-// it) instead of a palette of its own.
+// The fixed colours are given to these two classes for the whole program, so every cell and
+// button of every opening shares one palette (and the style's cached drawings of it) instead
+// of a palette of its own.
 class GridCell final : public QLabel {
     Q_OBJECT
 public:
@@ -49,7 +49,8 @@ QPalette fixedPalette(QPalette::ColorRole background, QPalette::ColorRole foregr
     return palette;
 }
 
-void installFixedColours()
+// Idempotent: setting a class's palette is itself announced as a palette change.
+void setFixedPalettes()
 {
     if (QApplication::palette("GridCell").color(QPalette::Window) != fixedBackground())
         QApplication::setPalette(fixedPalette(QPalette::Window, QPalette::WindowText), "GridCell");
@@ -57,7 +58,27 @@ void installFixedColours()
         QApplication::setPalette(fixedPalette(QPalette::Button, QPalette::ButtonText),
                                  "GridButton");
 }
+
+// Setting the application's palette (a theme's change does) resets every class's palette.
+class FixedColours final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
+            setFixedPalettes();
+        return QObject::eventFilter(watched, event);
+    }
+};
 } // namespace
+
+void installFixedColours()
+{
+    setFixedPalettes();
+    qApp->installEventFilter(new FixedColours(qApp));
+}
 
 QColor fixedBackground()
 {
@@ -91,7 +112,6 @@ ReferencePopup::ReferencePopup(ActivationTracker &activation, QWidget &page, con
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsSize(clientTwips.width(), clientTwips.height()));
-    installFixedColours();
 
     // The dismissal: any other window of this program becoming active closes the popup.
     connect(&activation, &ActivationTracker::activated, this, [this](QWidget *window) {

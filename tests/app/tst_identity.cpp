@@ -120,7 +120,7 @@ void TestIdentity::everyWindowHasTheDesktopEntrysIcon()
         std::make_unique<FrmAsaInfo>(pages.activation(), pages.asa());
     const std::unique_ptr<QWidget> asaUitgebreid =
         std::make_unique<FrmAsaUitgebreid>(pages.activation(), pages.asa());
-    const std::unique_ptr<QWidget> calculator = std::make_unique<FrmCalc>(platform);
+    const std::unique_ptr<QWidget> calculator = std::make_unique<FrmCalc>(platform, pages.obees());
     const std::unique_ptr<QMessageBox> message =
         messageBox({QStringLiteral(" "), QStringLiteral("?"), MessageButtons::YesNo});
     const QList<std::pair<const char *, QWidget *>> windows{

@@ -57,6 +57,9 @@ void TestBmiComputation::outcome_data()
     // 1e-9 / 9999999999²: below the last of 28 places, the quotient is plain 0, not "0.000".
     ok("rounds to zero", ".000000001", "9999999999", dot, "0");
     ok("rounds to zero, comma locale", ",000000001", "9999999999", comma, "0");
+    ok("tie at the 28th place goes to the even 0", ".0000000000000000000000000002", "2", dot, "0");
+    ok("past the 28th place, rounded up to one unit", ".0000000000000000000000000001", "1.2", dot,
+       "0.000");
     ok("three digits before the mark", "150", "1.2", dot, "104.1");
     ok("comma typed in a dot locale", "70", "1,75", dot, "22.85");
     ok("dot typed in a comma locale", "70.5", "1.75", comma, "23,02");

@@ -41,63 +41,56 @@ void TestDecimal::fromText_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("mark");
     QTest::addColumn<QByteArray>("expected"); // written back with the same mark
+    const auto row = [](const char *name, const char *text, const char *mark,
+                        const char *expected) {
+        QTest::newRow(name) << QByteArray(text) << QString::fromLatin1(mark)
+                            << QByteArray(expected);
+    };
 
-    QTest::newRow("integer") << QByteArray("70") << "." << QByteArray("70");
-    QTest::newRow("decimals kept with trailing zeros")
-        << QByteArray("80.00") << "." << QByteArray("80.00");
-    QTest::newRow("comma as the mark") << QByteArray("1,75") << "," << QByteArray("1,75");
-    QTest::newRow("the other mark is not a mark")
-        << QByteArray("1.75") << "," << QByteArray("none");
-    QTest::newRow("blanks and plus sign") << QByteArray(" \t+1.5  ") << "." << QByteArray("1.5");
-    QTest::newRow("minus sign") << QByteArray("-1.5") << "." << QByteArray("-1.5");
-    QTest::newRow("minus zero has no sign") << QByteArray("-0.0") << "." << QByteArray("0.0");
-    QTest::newRow("no digit before the mark") << QByteArray(".5") << "." << QByteArray("0.5");
-    QTest::newRow("no digit after the mark") << QByteArray("5.") << "." << QByteArray("5");
-    QTest::newRow("leading zeros beyond 29 digits")
-        << QByteArray("0000000000000000000000000000000001.5") << "." << QByteArray("1.5");
-    QTest::newRow("empty") << QByteArray("") << "." << QByteArray("none");
-    QTest::newRow("blanks only") << QByteArray("   ") << "." << QByteArray("none");
-    QTest::newRow("mark only") << QByteArray(".") << "." << QByteArray("none");
-    QTest::newRow("sign only") << QByteArray("-") << "." << QByteArray("none");
-    QTest::newRow("two marks") << QByteArray("1.2.3") << "." << QByteArray("none");
-    QTest::newRow("two signs") << QByteArray("--1") << "." << QByteArray("none");
-    QTest::newRow("blank after sign") << QByteArray("- 1") << "." << QByteArray("none");
-    QTest::newRow("digit grouping") << QByteArray("1 000") << "." << QByteArray("none");
-    QTest::newRow("exponent") << QByteArray("1e3") << "." << QByteArray("none");
+    row("integer", "70", ".", "70");
+    row("decimals kept with trailing zeros", "80.00", ".", "80.00");
+    row("comma as the mark", "1,75", ",", "1,75");
+    row("the other mark is not a mark", "1.75", ",", "none");
+    row("blanks and plus sign", " \t+1.5  ", ".", "1.5");
+    row("minus sign", "-1.5", ".", "-1.5");
+    row("minus zero has no sign", "-0.0", ".", "0.0");
+    row("no digit before the mark", ".5", ".", "0.5");
+    row("no digit after the mark", "5.", ".", "5");
+    row("leading zeros beyond 29 digits", "0000000000000000000000000000000001.5", ".", "1.5");
+    row("empty", "", ".", "none");
+    row("blanks only", "   ", ".", "none");
+    row("mark only", ".", ".", "none");
+    row("sign only", "-", ".", "none");
+    row("two marks", "1.2.3", ".", "none");
+    row("two signs", "--1", ".", "none");
+    row("blank after sign", "- 1", ".", "none");
+    row("digit grouping", "1 000", ".", "none");
+    row("exponent", "1e3", ".", "none");
 
-    QTest::newRow("largest mantissa") << QByteArray(maxDigits) << "." << QByteArray(maxDigits);
-    QTest::newRow("largest mantissa plus one")
-        << QByteArray("79228162514264337593543950336") << "." << QByteArray("none");
-    QTest::newRow("largest negative") << QByteArray("-79228162514264337593543950335") << "."
-                                      << QByteArray("-79228162514264337593543950335");
-    QTest::newRow("largest mantissa, decimals below half cut")
-        << QByteArray("79228162514264337593543950335.4999") << "." << QByteArray(maxDigits);
-    QTest::newRow("largest mantissa, half rounds to even and overflows")
-        << QByteArray("79228162514264337593543950335.5") << "." << QByteArray("none");
-    QTest::newRow("largest mantissa at one place")
-        << QByteArray("7922816251426433759354395033.5") << "."
-        << QByteArray("7922816251426433759354395033.5");
-    QTest::newRow("round-up to 2^96 goes one place higher")
-        << QByteArray("7922816251426433759354395033.55") << "."
-        << QByteArray("7922816251426433759354395034");
+    row("largest mantissa", maxDigits, ".", maxDigits);
+    row("largest mantissa plus one", "79228162514264337593543950336", ".", "none");
+    row("largest negative", "-79228162514264337593543950335", ".",
+        "-79228162514264337593543950335");
+    row("largest mantissa, decimals below half cut", "79228162514264337593543950335.4999", ".",
+        maxDigits);
+    row("largest mantissa, half rounds to even and overflows", "79228162514264337593543950335.5",
+        ".", "none");
+    row("largest mantissa at one place", "7922816251426433759354395033.5", ".",
+        "7922816251426433759354395033.5");
+    row("round-up to 2^96 goes one place higher", "7922816251426433759354395033.55", ".",
+        "7922816251426433759354395034");
 
-    QTest::newRow("28 places") << QByteArray("0.0000000000000000000000000001") << "."
-                               << QByteArray("0.0000000000000000000000000001");
-    QTest::newRow("29th place half, tie to even (down)")
-        << QByteArray("0.00000000000000000000000000025") << "."
-        << QByteArray("0.0000000000000000000000000002");
-    QTest::newRow("29th place half, tie to even (up)")
-        << QByteArray("0.00000000000000000000000000015") << "."
-        << QByteArray("0.0000000000000000000000000002");
-    QTest::newRow("29th place just over half")
-        << QByteArray("0.000000000000000000000000000250000001") << "."
-        << QByteArray("0.0000000000000000000000000003");
-    QTest::newRow("29th place just below half")
-        << QByteArray("0.000000000000000000000000000249999") << "."
-        << QByteArray("0.0000000000000000000000000002");
-    QTest::newRow("half of the smallest step is zero")
-        << QByteArray("0.00000000000000000000000000005") << "."
-        << QByteArray("0.0000000000000000000000000000");
+    row("28 places", "0.0000000000000000000000000001", ".", "0.0000000000000000000000000001");
+    row("29th place half, tie to even (down)", "0.00000000000000000000000000025", ".",
+        "0.0000000000000000000000000002");
+    row("29th place half, tie to even (up)", "0.00000000000000000000000000015", ".",
+        "0.0000000000000000000000000002");
+    row("29th place just over half", "0.000000000000000000000000000250000001", ".",
+        "0.0000000000000000000000000003");
+    row("29th place just below half", "0.000000000000000000000000000249999", ".",
+        "0.0000000000000000000000000002");
+    row("half of the smallest step is zero", "0.00000000000000000000000000005", ".",
+        "0.0000000000000000000000000000");
 }
 
 void TestDecimal::fromText()
@@ -116,14 +109,18 @@ void TestDecimal::toTextOfParts_data()
     QTest::addColumn<bool>("negative");
     QTest::addColumn<QString>("mark");
     QTest::addColumn<QByteArray>("expected");
+    const auto row = [](const char *name, qulonglong mantissa, int scale, bool negative,
+                        const char *mark, const char *expected) {
+        QTest::newRow(name) << mantissa << scale << negative << QString::fromLatin1(mark)
+                            << QByteArray(expected);
+    };
 
-    QTest::newRow("zero") << 0ull << 0 << false << "." << QByteArray("0");
-    QTest::newRow("zero with places, no sign") << 0ull << 2 << true << "." << QByteArray("0.00");
-    QTest::newRow("below one gets a leading zero")
-        << 5ull << 3 << false << "." << QByteArray("0.005");
-    QTest::newRow("negative below one") << 25ull << 2 << true << "," << QByteArray("-0,25");
-    QTest::newRow("no grouping") << 1234567ull << 0 << false << "." << QByteArray("1234567");
-    QTest::newRow("comma mark") << 2285ull << 2 << false << "," << QByteArray("22,85");
+    row("zero", 0, 0, false, ".", "0");
+    row("zero with places, no sign", 0, 2, true, ".", "0.00");
+    row("below one gets a leading zero", 5, 3, false, ".", "0.005");
+    row("negative below one", 25, 2, true, ",", "-0,25");
+    row("no grouping", 1234567, 0, false, ".", "1234567");
+    row("comma mark", 2285, 2, false, ",", "22,85");
 }
 
 void TestDecimal::toTextOfParts()
@@ -151,39 +148,30 @@ void TestDecimal::multiply_data()
     QTest::addColumn<QByteArray>("a");
     QTest::addColumn<QByteArray>("b");
     QTest::addColumn<QByteArray>("product");
+    const auto row = [](const char *name, const char *a, const char *b, const char *product) {
+        QTest::newRow(name) << QByteArray(a) << QByteArray(b) << QByteArray(product);
+    };
 
-    QTest::newRow("a square keeps all places")
-        << QByteArray("1.75") << QByteArray("1.75") << QByteArray("3.0625");
-    QTest::newRow("places of both factors")
-        << QByteArray("1.20") << QByteArray("1.2") << QByteArray("1.440");
-    QTest::newRow("signs") << QByteArray("-2") << QByteArray("3") << QByteArray("-6");
-    QTest::newRow("two minus signs") << QByteArray("-2") << QByteArray("-3") << QByteArray("6");
-    QTest::newRow("minus times zero is plain zero")
-        << QByteArray("-0.5") << QByteArray("0") << QByteArray("0.0");
-    QTest::newRow("exactly 28 places")
-        << QByteArray("0.00000000000001") << QByteArray("0.00000000000001")
-        << QByteArray("0.0000000000000000000000000001");
-    QTest::newRow("30 places rounded to 28")
-        << QByteArray("0.000000000000015") << QByteArray("0.000000000000015")
-        << QByteArray("0.0000000000000000000000000002"); // 2.25 units
-    QTest::newRow("tie at the 28th place to even, down")
-        << QByteArray("0.00000000000005") << QByteArray("0.000000000000005")
-        << QByteArray("0.0000000000000000000000000002"); // 2.5 units
-    QTest::newRow("tie at the 28th place to even, up")
-        << QByteArray("0.00000000000005") << QByteArray("0.000000000000007")
-        << QByteArray("0.0000000000000000000000000004"); // 3.5 units
-    QTest::newRow("square that vanishes at 28 places")
-        << QByteArray("0.000000000000001") << QByteArray("0.000000000000001")
-        << QByteArray("0.0000000000000000000000000000");
-    QTest::newRow("largest mantissa times one")
-        << QByteArray(maxDigits) << QByteArray("1") << QByteArray(maxDigits);
-    QTest::newRow("largest mantissa times two")
-        << QByteArray(maxDigits) << QByteArray("2") << QByteArray("none");
-    QTest::newRow("places given up to fit 96 bits") << QByteArray("7922816251426433759354395033.5")
-                                                    << QByteArray("10") << QByteArray(maxDigits);
-    QTest::newRow("2^95 at 28 places doubled reaches 2^96")
-        << QByteArray("3.9614081257132168796771975168") << QByteArray("2")
-        << QByteArray("7.922816251426433759354395034");
+    row("a square keeps all places", "1.75", "1.75", "3.0625");
+    row("places of both factors", "1.20", "1.2", "1.440");
+    row("signs", "-2", "3", "-6");
+    row("two minus signs", "-2", "-3", "6");
+    row("minus times zero is plain zero", "-0.5", "0", "0.0");
+    row("exactly 28 places", "0.00000000000001", "0.00000000000001",
+        "0.0000000000000000000000000001");
+    row("30 places rounded to 28", "0.000000000000015", "0.000000000000015",
+        "0.0000000000000000000000000002"); // 2.25 units
+    row("tie at the 28th place to even, down", "0.00000000000005", "0.000000000000005",
+        "0.0000000000000000000000000002"); // 2.5 units
+    row("tie at the 28th place to even, up", "0.00000000000005", "0.000000000000007",
+        "0.0000000000000000000000000004"); // 3.5 units
+    row("square that vanishes at 28 places", "0.000000000000001", "0.000000000000001",
+        "0.0000000000000000000000000000");
+    row("largest mantissa times one", maxDigits, "1", maxDigits);
+    row("largest mantissa times two", maxDigits, "2", "none");
+    row("places given up to fit 96 bits", "7922816251426433759354395033.5", "10", maxDigits);
+    row("2^95 at 28 places doubled reaches 2^96", "3.9614081257132168796771975168", "2",
+        "7.922816251426433759354395034");
 }
 
 void TestDecimal::multiply()
@@ -203,54 +191,40 @@ void TestDecimal::divide_data()
     QTest::addColumn<QByteArray>("dividend");
     QTest::addColumn<QByteArray>("divisor");
     QTest::addColumn<QByteArray>("quotient");
+    const auto row = [](const char *name, const char *dividend, const char *divisor,
+                        const char *quotient) {
+        QTest::newRow(name) << QByteArray(dividend) << QByteArray(divisor) << QByteArray(quotient);
+    };
 
-    QTest::newRow("exact, where doubles are not")
-        << QByteArray("48") << QByteArray("2.56") << QByteArray("18.75");
-    QTest::newRow("ends at the 96-bit limit")
-        << QByteArray("70") << QByteArray("3.0625")
-        << QByteArray("22.857142857142857142857142857"); // the next digit, 1, rounds down
-    QTest::newRow("ends at 28 places, down")
-        << QByteArray("1") << QByteArray("3") << QByteArray("0.3333333333333333333333333333");
-    QTest::newRow("ends at 28 places, up")
-        << QByteArray("2") << QByteArray("3") << QByteArray("0.6666666666666666666666666667");
-    QTest::newRow("dividend's trailing zeros kept")
-        << QByteArray("80.00") << QByteArray("4") << QByteArray("20.00");
-    QTest::newRow("divisor's places give integer digits")
-        << QByteArray("80") << QByteArray("4.00") << QByteArray("20");
-    QTest::newRow("negative dividend")
-        << QByteArray("-1") << QByteArray("4") << QByteArray("-0.25");
-    QTest::newRow("negative divisor") << QByteArray("1") << QByteArray("-4") << QByteArray("-0.25");
-    QTest::newRow("both negative") << QByteArray("-1") << QByteArray("-4") << QByteArray("0.25");
-    QTest::newRow("zero dividend") << QByteArray("0.0") << QByteArray("-3") << QByteArray("0.0");
-    QTest::newRow("by zero") << QByteArray("1") << QByteArray("0") << QByteArray("none");
-    QTest::newRow("by zero at 28 places")
-        << QByteArray("1") << QByteArray("0.0000000000000000000000000000") << QByteArray("none");
-    QTest::newRow("tie at the 28th place to even, down")
-        << QByteArray("0.000000000000000000000000001") << QByteArray("4")
-        << QByteArray("0.0000000000000000000000000002"); // 2.5 units
-    QTest::newRow("tie at the 28th place to even, up")
-        << QByteArray("0.000000000000000000000000003") << QByteArray("4")
-        << QByteArray("0.0000000000000000000000000008"); // 7.5 units
-    QTest::newRow("below the smallest step is plain zero")
-        << QByteArray("0.0000000000000000000000000001") << QByteArray("3") << QByteArray("0");
-    QTest::newRow("rounded to zero drops the dividend's places too")
-        << QByteArray("0.000000001") << QByteArray("99999999980000000001") << QByteArray("0");
-    QTest::newRow("negative rounded to zero has no sign")
-        << QByteArray("-0.0000000000000000000000000001") << QByteArray("3") << QByteArray("0");
-    QTest::newRow("largest mantissa, exact")
-        << QByteArray(maxDigits) << QByteArray("3") << QByteArray("26409387504754779197847983445");
-    QTest::newRow("tie at the 96-bit limit to even")
-        << QByteArray(maxDigits) << QByteArray("2")
-        << QByteArray("39614081257132168796771975168"); // from ...167.5
-    QTest::newRow("round-up to 2^96 goes one place higher")
-        << QByteArray("11091942751997007263096153047") << QByteArray("1.4")
-        << QByteArray("7922816251426433759354395034"); // from ...033.5714...
-    QTest::newRow("integer part too large")
-        << QByteArray(maxDigits) << QByteArray("0.1") << QByteArray("none");
-    QTest::newRow("no room for places near the limit")
-        << QByteArray("39614081257132168796771975168")
-        << QByteArray("0.5000000000000000000000000001")
-        << QByteArray("79228162514264337593543950320"); // from ...320.154...
+    row("exact, where doubles are not", "48", "2.56", "18.75");
+    row("ends at the 96-bit limit", "70", "3.0625",
+        "22.857142857142857142857142857"); // the next digit, 1, rounds down
+    row("ends at 28 places, down", "1", "3", "0.3333333333333333333333333333");
+    row("ends at 28 places, up", "2", "3", "0.6666666666666666666666666667");
+    row("dividend's trailing zeros kept", "80.00", "4", "20.00");
+    row("divisor's places give integer digits", "80", "4.00", "20");
+    row("negative dividend", "-1", "4", "-0.25");
+    row("negative divisor", "1", "-4", "-0.25");
+    row("both negative", "-1", "-4", "0.25");
+    row("zero dividend", "0.0", "-3", "0.0");
+    row("by zero", "1", "0", "none");
+    row("by zero at 28 places", "1", "0.0000000000000000000000000000", "none");
+    row("tie at the 28th place to even, down", "0.000000000000000000000000001", "4",
+        "0.0000000000000000000000000002"); // 2.5 units
+    row("tie at the 28th place to even, up", "0.000000000000000000000000003", "4",
+        "0.0000000000000000000000000008"); // 7.5 units
+    row("below the smallest step is plain zero", "0.0000000000000000000000000001", "3", "0");
+    row("rounded to zero drops the dividend's places too", "0.000000001", "99999999980000000001",
+        "0");
+    row("negative rounded to zero has no sign", "-0.0000000000000000000000000001", "3", "0");
+    row("largest mantissa, exact", maxDigits, "3", "26409387504754779197847983445");
+    row("tie at the 96-bit limit to even", maxDigits, "2",
+        "39614081257132168796771975168"); // from ...167.5
+    row("round-up to 2^96 goes one place higher", "11091942751997007263096153047", "1.4",
+        "7922816251426433759354395034"); // from ...033.5714...
+    row("integer part too large", maxDigits, "0.1", "none");
+    row("no room for places near the limit", "39614081257132168796771975168",
+        "0.5000000000000000000000000001", "79228162514264337593543950320"); // from ...320.154...
 }
 
 void TestDecimal::divide()

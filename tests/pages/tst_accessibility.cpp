@@ -25,6 +25,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QStyleOption>
 #include <QTest>
 
 #include <functional>
@@ -182,6 +183,10 @@ void TstAccessibility::resultTextAnnounced()
     const QString lines =
         QStringLiteral("- faire une fonction rénale, K+ et ECG\r\n- faire un Cofo");
     QCOMPARE(QApplication::focusWidget(), result.CmdStart);
+    QStyleOption option; // drawn as focused at once, before any Tab
+    option.initFrom(result.CmdStart);
+    QVERIFY(option.state.testFlag(QStyle::State_HasFocus));
+    QVERIFY(option.state.testFlag(QStyle::State_KeyboardFocusChange));
     QVERIFY2(accessibleText(result.CmdStart, QAccessible::Description).contains(lines),
              qPrintable(accessibleText(result.CmdStart, QAccessible::Description)));
     QCOMPARE(accessibleText(result.CmdStart, QAccessible::Name), QStringLiteral("DEBUT"));

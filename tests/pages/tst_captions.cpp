@@ -159,9 +159,9 @@ void checkCondensedJustEnough(const QWidget &control)
                             .arg(wider.pointSizeF())));
 }
 
-template <typename Popup> QWidget *popupOf(QWidget &opener)
+template <typename Popup> QWidget *popupOf(Registry &pages, QWidget &opener)
 {
-    openPopup<Popup>(registry().activation(), opener);
+    openPopup<Popup>(pages.activation(), opener);
     return openWindow<Popup>();
 }
 
@@ -230,13 +230,13 @@ void TstCaptions::captionsFit_data()
     QTest::newRow("calculator") << OpenWindow(
         [](Registry &pages) { return calculatorOf(pages.obees()); });
     QTest::newRow("surgery popup")
-        << OpenWindow([](Registry &pages) { return popupOf<FrmHeelkundeInfo>(pages.heelkunde()); });
+        << OpenWindow([](Registry &pages) { return popupOf<FrmHeelkundeInfo>(pages, pages.heelkunde()); });
     QTest::newRow("surgery list") << OpenWindow(
-        [](Registry &pages) { return popupOf<FrmHeelkundeUitgebreid>(pages.heelkunde()); });
+        [](Registry &pages) { return popupOf<FrmHeelkundeUitgebreid>(pages, pages.heelkunde()); });
     QTest::newRow("ASA popup") << OpenWindow(
-        [](Registry &pages) { return popupOf<FrmAsaInfo>(pages.asa()); });
+        [](Registry &pages) { return popupOf<FrmAsaInfo>(pages, pages.asa()); });
     QTest::newRow("ASA table") << OpenWindow(
-        [](Registry &pages) { return popupOf<FrmAsaUitgebreid>(pages.asa()); });
+        [](Registry &pages) { return popupOf<FrmAsaUitgebreid>(pages, pages.asa()); });
 }
 
 void TstCaptions::captionsFit()

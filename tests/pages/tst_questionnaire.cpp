@@ -12,6 +12,7 @@
 #include "pages/frmobees.h"
 #include "pages/frmonderzoeken.h"
 #include "pages/registry.h"
+#include "print/desktopplatform.h"
 #include "support/bycaption.h"
 #include "support/pagedriver.h"
 #include "support/recordingplatform.h"
@@ -188,15 +189,15 @@ void TstQuestionnaire::refusal_data()
     QTest::addColumn<int>("page"); // 0, 1, 2: the pages that refuse
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<int>("answer");
-    QTest::newRow("under 16, Non") << 0 << 0 << QStringLiteral("âge < 16") << int(ResultNo);
-    QTest::newRow("under 16, Oui") << 0 << 0 << QStringLiteral("âge < 16") << int(ResultYes);
+    QTest::addColumn<MessageResult>("answer");
+    QTest::newRow("under 16, Non") << 0 << 0 << QStringLiteral("âge < 16") << MessageResult::No;
+    QTest::newRow("under 16, Oui") << 0 << 0 << QStringLiteral("âge < 16") << MessageResult::Yes;
     QTest::newRow("cardiothoracic, Non")
-        << 1 << 0 << QStringLiteral("chirurgie cardiothoracique") << int(ResultNo);
+        << 1 << 0 << QStringLiteral("chirurgie cardiothoracique") << MessageResult::No;
     QTest::newRow("cardiothoracic, Oui")
-        << 1 << 0 << QStringLiteral("chirurgie cardiothoracique") << int(ResultYes);
-    QTest::newRow("ASA 4, Non") << 2 << 3 << QStringLiteral("ASA 4") << int(ResultNo);
-    QTest::newRow("ASA 4, Oui") << 2 << 3 << QStringLiteral("ASA 4") << int(ResultYes);
+        << 1 << 0 << QStringLiteral("chirurgie cardiothoracique") << MessageResult::Yes;
+    QTest::newRow("ASA 4, Non") << 2 << 3 << QStringLiteral("ASA 4") << MessageResult::No;
+    QTest::newRow("ASA 4, Oui") << 2 << 3 << QStringLiteral("ASA 4") << MessageResult::Yes;
 }
 
 void TstQuestionnaire::refusal()
@@ -204,7 +205,7 @@ void TstQuestionnaire::refusal()
     QFETCH(int, page);
     QFETCH(int, index);
     QFETCH(QString, caption);
-    QFETCH(int, answer);
+    QFETCH(MessageResult, answer);
 
     pages().leeftijd().showPage();
     if (page >= 1) {
@@ -226,8 +227,8 @@ void TstQuestionnaire::refusal()
     QCOMPARE(box.caption, caption);
     QCOMPARE(box.buttons, MessageButtons::YesNo);
     QVERIFY(box.text.endsWith(QStringLiteral(".\r\nVoulez-vous fermer le programme?")));
-    QCOMPARE(m_platform.endCount, answer == ResultYes ? 1 : 0);
-    if (answer == ResultNo) {
+    QCOMPARE(m_platform.endCount, answer == MessageResult::Yes ? 1 : 0);
+    if (answer == MessageResult::No) {
         QVERIFY(refusing.isVisible());
         QCOMPARE(group->checkedId(), index); // still chosen; another choice goes on
         choose(group, index == 0 ? 1 : 0);
@@ -694,19 +695,19 @@ void TstQuestionnaire::realMessageBox_data()
 {
     QTest::addColumn<int>("buttons");
     QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<int>("result"); // what the default button (Enter) returns
+    QTest::addColumn<MessageResult>("result"); // what the default button (Enter) returns
     QTest::newRow("prompt") << int(MessageButtons::Ok) << QStringList{QStringLiteral("OK")}
-                            << int(ResultOk);
+                            << MessageResult::Ok;
     QTest::newRow("refusal") << int(MessageButtons::YesNo)
                              << QStringList{QStringLiteral("Oui"), QStringLiteral("Non")}
-                             << int(ResultYes);
+                             << MessageResult::Yes;
 }
 
 void TstQuestionnaire::realMessageBox()
 {
     QFETCH(int, buttons);
     QFETCH(QStringList, texts);
-    QFETCH(int, result);
+    QFETCH(MessageResult, result);
 
     const QString text =
         QStringLiteral("Ce programme n'est pas utilisable pour cette tranche d'âge."
@@ -727,7 +728,7 @@ void TstQuestionnaire::realMessageBox()
         QTest::keyClick(box, Qt::Key_Return);
     });
     DesktopPlatform platform;
-    const int answer = platform.showMessage(
+    const MessageResult answer = platform.showMessage(
         {QStringLiteral("âge < 16"), text, static_cast<MessageButtons>(buttons)});
     QCOMPARE(caption, QStringLiteral("âge < 16"));
     QCOMPARE(shown, text);

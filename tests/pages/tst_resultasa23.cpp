@@ -15,7 +15,6 @@
 #include "support/asa23examples.h"
 #include "support/pagedriver.h"
 #include "support/recordingplatform.h"
-#include "support/recordingprinter.h"
 #include "support/registryfixture.h"
 
 #include <QAbstractButton>
@@ -283,9 +282,7 @@ void TstResultAsa23::withoutActivation()
 {
     QFETCH(bool, asa1First);
     const QSignalBlocker noActivation(&pages().activation());
-    RecordingPrinter printer;
     FrmOnderzoeken &result = pages().onderzoeken();
-    result.setPrinter(&printer);
 
     for (const bool asa1 : {asa1First, !asa1First}) {
         QString expected;
@@ -299,9 +296,9 @@ void TstResultAsa23::withoutActivation()
         QVERIFY(result.isVisible());
         QCOMPARE(result.LblOnderzoeken->text(), expected);
         QTest::mouseClick(result.CmdPrint, Qt::LeftButton);
-        QCOMPARE(printer.printed,
+        QCOMPARE(m_platform.printed,
                  QStringList{QStringLiteral("Management recommandé:\r\n") + expected});
-        printer.printed.clear();
+        m_platform.printed.clear();
 
         QTest::mouseClick(result.CmdStart, Qt::LeftButton);
         QVERIFY(!result.isVisible());
@@ -316,9 +313,7 @@ void TstResultAsa23::withoutActivation()
 // printed, and shown, at once.
 void TstResultAsa23::printFollowsTheAnswers()
 {
-    RecordingPrinter printer;
     FrmOnderzoeken &result = pages().onderzoeken();
-    result.setPrinter(&printer);
     next(answerAsa1UpToLastPage());
     expectActive(result);
     QCOMPARE(result.LblOnderzoeken->text(), asa1Result);
@@ -327,7 +322,7 @@ void TstResultAsa23::printFollowsTheAnswers()
     QTest::mouseClick(result.CmdPrint, Qt::LeftButton);
     const QString withoutGlycemie =
         QStringLiteral("\r\n- faire  un ECG\r\n- faire un Cofo\r\n- faire un sédiment urinaire");
-    QCOMPARE(printer.printed,
+    QCOMPARE(m_platform.printed,
              QStringList{QStringLiteral("Management recommandé:\r\n") + withoutGlycemie});
     QCOMPARE(result.LblOnderzoeken->text(), withoutGlycemie);
 }

@@ -9,6 +9,7 @@
 #include "pages/registry.h"
 #include "support/recordingplatform.h"
 #include "support/registryfixture.h"
+#include "windows/referencepopup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -479,6 +480,7 @@ void click(QWidget *button)
 class TstWindows final : public QObject, private RegistryFixture {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -498,6 +500,11 @@ private:
     QWidget *open(const QString &name);
     void openInto(const QString &name, QPointer<QWidget> &window);
 };
+
+void TstWindows::initTestCase()
+{
+    installFixedColours();
+}
 
 void TstWindows::init()
 {

@@ -1,27 +1,16 @@
 // The pictures compiled in as pixels look exactly as the SVG sources drawn by Qt's SVG icon
-// engine, at 1x and 2x; the pages' frame looks exactly as Fusion draws a group box.
-#include "app/look.h"
-#include "pages/frmleeftijd.h"
-#include "pages/frmonderzoeken.h"
-#include "pages/registry.h"
+// engine, at 1x and 2x.
 #include "resources/pictures.h"
-#include "support/recordingplatform.h"
 
-#include <QApplication>
-#include <QGroupBox>
 #include <QIcon>
 #include <QImage>
-#include <QPainter>
 #include <QTest>
 
 class TstPictures final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase();
     void drawnAsTheSvg_data();
     void drawnAsTheSvg();
-    void frameDrawnAsFusion_data();
-    void frameDrawnAsFusion();
 };
 
 namespace {
@@ -29,22 +18,7 @@ QImage premultiplied(const QPixmap &pixmap)
 {
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
-
-// The group box alone, without its children, on its window background, at `scale`.
-QImage drawn(QWidget &box, int scale)
-{
-    QImage image(box.size() * scale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
-    box.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-    return image;
-}
 } // namespace
-
-void TstPictures::initTestCase()
-{
-    setUpLook();
-}
 
 void TstPictures::drawnAsTheSvg_data()
 {
@@ -86,31 +60,6 @@ void TstPictures::drawnAsTheSvg()
     QCOMPARE(actual.size(), expected.size());
     QCOMPARE(actual.devicePixelRatio(), expected.devicePixelRatio());
     QCOMPARE(premultiplied(actual), premultiplied(expected));
-}
-
-void TstPictures::frameDrawnAsFusion_data()
-{
-    QTest::addColumn<bool>("resultPage");
-    QTest::addColumn<int>("scale");
-    for (const int scale : {1, 2}) {
-        QTest::addRow("question page at %dx", scale) << false << scale;
-        QTest::addRow("result page, no caption, at %dx", scale) << true << scale;
-    }
-}
-
-void TstPictures::frameDrawnAsFusion()
-{
-    QFETCH(bool, resultPage);
-    QFETCH(int, scale);
-    RecordingPlatform platform;
-    Registry pages(platform);
-    PageFrame &page = resultPage ? static_cast<PageFrame &>(pages.onderzoeken())
-                                 : static_cast<PageFrame &>(pages.leeftijd());
-    QGroupBox fusion(page.Frame1->title());
-    fusion.setFont(page.Frame1->font());
-    fusion.resize(page.Frame1->size());
-    const QImage expected = drawn(fusion, scale);
-    QCOMPARE(drawn(*page.Frame1, scale), expected);
 }
 
 QTEST_MAIN(TstPictures)

@@ -1,28 +1,39 @@
 #pragma once
-// A platform for tests: records every message box and answers it from a queue, and
-// records the end of the program instead of ending the test run.
+// A platform for tests: records every message box and answers it from a queue, records
+// every text printed, and records the end of the program instead of ending the test run.
 
 #include "kit/platform.h"
 
 #include <QList>
+#include <QStringList>
+
 #include <functional>
 
 class RecordingPlatform final : public Platform {
 public:
-    int showMessage(const MessageRequest &request) override
+    MessageResult showMessage(const MessageRequest &request) override
     {
         messages.append(request);
         if (onMessage)
             onMessage(request);
         if (!answers.isEmpty())
             return answers.takeFirst();
-        return request.buttons == MessageButtons::Ok ? ResultOk : ResultNo;
+        return request.buttons == MessageButtons::Ok ? MessageResult::Ok : MessageResult::No;
+    }
+
+    void print(const QString &text) override
+    {
+        printed.append(text);
+        if (onPrint)
+            onPrint(text);
     }
 
     void endProgram() override { ++endCount; }
 
     QList<MessageRequest> messages;
-    QList<int> answers;                                    // returned in order; then OK / No
+    QList<MessageResult> answers;                          // returned in order; then OK / No
     std::function<void(const MessageRequest &)> onMessage; // runs while the box would be open
+    QStringList printed;                                   // one text per print
+    std::function<void(const QString &)> onPrint;          // a real print queue, where wanted
     int endCount = 0;
 };

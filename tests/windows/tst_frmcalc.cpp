@@ -1,15 +1,12 @@
-// The calculator window driven through its real widgets: opened from page 4, its layout,
-// the checks and results in three locales, the limits of its boxes, and its independence
-// from the question pages.
+// The calculator window driven through its real widgets, opened from a stand-in page: its
+// opening, its layout, the separator it takes from the locale, how it shows a message or a
+// result, the limits of its boxes, and its independence from the pages. The arithmetic and
+// the checks themselves are the core's, tested as a table there.
 
 #include "kit/platform.h"
 #include "kit/twips.h"
-#include "pages/frmasa.h"
-#include "pages/frmobees.h"
-#include "pages/registry.h"
 #include "support/pagedriver.h"
-#include "support/recordingplatform.h"
-#include "support/registryfixture.h"
+#include "support/standinpages.h"
 #include "windows/frmcalc.h"
 
 #include <QApplication>
@@ -23,13 +20,13 @@
 
 #include <memory>
 
-class TstFrmCalc final : public QObject, private RegistryFixture {
+class TstFrmCalc final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
     void cleanup();
 
-    void opensFromPageFour();
+    void opensFromItsPage();
     void window();
     void controls_data();
     void controls();
@@ -44,9 +41,12 @@ private Q_SLOTS:
     void endOfProgramTakesCalculator(); // last: it ends the event loop's business
 
 private:
-    // Clicks CmdCalc on page 4 and returns the calculator that is then open.
+    // Clicks CmdCalc on the stand-in of page 4 and returns the calculator that is then open.
     FrmCalc *clickCalc();
     FrmCalc &openCalculator();
+    StandInPage &opener() { return m_pages->standIn(Page::Obees); }
+
+    std::unique_ptr<StandInPages> m_pages;
 };
 
 namespace {
@@ -72,22 +72,24 @@ void click(QPushButton *button)
 void TstFrmCalc::init()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    startPages();
+    setDoubleClickInterval(); // the arrows are pressed at once
+    m_pages = std::make_unique<StandInPages>();
 }
 
 void TstFrmCalc::cleanup()
 {
     // An open calculator goes with the page that opened it.
-    endPages();
+    m_pages.reset();
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
     QLocale::setDefault(QLocale::system());
 }
 
 FrmCalc *TstFrmCalc::clickCalc()
 {
-    FrmObees &obees = m_registry->obees();
-    if (!obees.isVisible())
-        obees.showPage();
-    QTest::mouseClick(obees.CmdCalc, Qt::LeftButton);
+    StandInPage &page = opener();
+    if (!page.isVisible())
+        page.showPage();
+    QTest::mouseClick(page.CmdCalc, Qt::LeftButton);
     const QList<FrmCalc *> open = openCalculators();
     return open.size() == 1 ? open.first() : nullptr;
 }
@@ -100,7 +102,7 @@ FrmCalc &TstFrmCalc::openCalculator()
     return *calc;
 }
 
-void TstFrmCalc::opensFromPageFour()
+void TstFrmCalc::opensFromItsPage()
 {
     QVERIFY(openCalculators().isEmpty());
     const QPointer<FrmCalc> first = clickCalc();
@@ -116,8 +118,8 @@ void TstFrmCalc::opensFromPageFour()
     first->TxtLengte->setText("1.75");
     click(first->CmdBereken);
     QCOMPARE(first->TxtBMI->text(), QStringLiteral("22.85"));
-    m_registry->obees().activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), &m_registry->obees());
+    opener().activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &opener());
     QCOMPARE(clickCalc(), first.data());
     QTRY_COMPARE(QApplication::activeWindow(), first.data());
     QCOMPARE(first->TxtGewicht->text(), QStringLiteral("70"));
@@ -132,7 +134,7 @@ void TstFrmCalc::opensFromPageFour()
     // Closing discards it; the next opening is fresh.
     QVERIFY(first->close());
     QTRY_VERIFY(!first);
-    QCOMPARE(m_platform.endCount, 0); // the program goes on
+    QCOMPARE(m_pages->recording.endCount, 0); // the program goes on
     FrmCalc *const second = clickCalc();
     QVERIFY(second);
     QVERIFY(QTest::qWaitForWindowActive(second));
@@ -171,20 +173,18 @@ void TstFrmCalc::controls_data()
 
     const int centred = int(Qt::AlignHCenter | Qt::AlignTop);
     const int right = int(Qt::AlignRight | Qt::AlignVCenter);
-    QTest::newRow("Label1") << "Label1" << twipsRect(120, 240, 1695, 255)
-                            << "poids en kgs :" << false << 0 << centred;
-    QTest::newRow("TxtGewicht") << "TxtGewicht" << twipsRect(1920, 120, 1455, 375) << "" << false
-                                << 10 << right;
-    QTest::newRow("Label2") << "Label2" << twipsRect(120, 720, 1695, 255)
-                            << "taille en m :" << false << 0 << centred;
-    QTest::newRow("TxtLengte") << "TxtLengte" << twipsRect(1920, 600, 1455, 375) << "" << false
-                               << 10 << right;
-    QTest::newRow("CmdBereken") << "CmdBereken" << twipsRect(4080, 120, 1335, 855) << "calculer BMI"
-                                << true << 0 << 0;
-    QTest::newRow("Label3") << "Label3" << twipsRect(120, 1380, 1695, 255) << "BMI :" << true << 0
-                            << centred;
-    QTest::newRow("TxtBMI") << "TxtBMI" << twipsRect(1920, 1260, 1455, 375) << "" << false << 5
-                            << right;
+    const auto row = [](const char *name, const QRect &place, const char *text, bool bold,
+                        int maxLength, int alignment) {
+        QTest::newRow(name) << QString::fromLatin1(name) << place << QString::fromUtf8(text) << bold
+                            << maxLength << alignment;
+    };
+    row("Label1", twipsRect(120, 240, 1695, 255), "poids en kgs :", false, 0, centred);
+    row("TxtGewicht", twipsRect(1920, 120, 1455, 375), "", false, 10, right);
+    row("Label2", twipsRect(120, 720, 1695, 255), "taille en m :", false, 0, centred);
+    row("TxtLengte", twipsRect(1920, 600, 1455, 375), "", false, 10, right);
+    row("CmdBereken", twipsRect(4080, 120, 1335, 855), "calculer BMI", true, 0, 0);
+    row("Label3", twipsRect(120, 1380, 1695, 255), "BMI :", true, 0, centred);
+    row("TxtBMI", twipsRect(1920, 1260, 1455, 375), "", false, 5, right);
 }
 
 void TstFrmCalc::controls()
@@ -252,6 +252,8 @@ void TstFrmCalc::separatorFromLocale()
     QCOMPARE(uint(FrmCalc::decimalSeparator()), separator);
 }
 
+// What the window adds to the computation: the locale's separator handed in, the result
+// written, a message shown with the focus on the box it names.
 void TstFrmCalc::compute_data()
 {
     QTest::addColumn<QLocale>("locale");
@@ -264,98 +266,18 @@ void TstFrmCalc::compute_data()
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     const QLocale french(QLocale::French, QLocale::France);
     const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+    const auto row = [](const char *name, const QLocale &locale, const QString &weight,
+                        const QString &height, const QString &message, const QString &focus,
+                        const QString &result) {
+        QTest::newRow(name) << locale << weight << height << message << focus << result;
+    };
 
-    QTest::newRow("dot locale: cut, not rounded") << english << "70"
-                                                  << "1.75"
-                                                  << ""
-                                                  << ""
-                                                  << "22.85";
-    QTest::newRow("dot locale, comma typed") << english << "70"
-                                             << "1,75"
-                                             << ""
-                                             << ""
-                                             << "22.85";
-    QTest::newRow("dot locale: exact decimal") << english << "48"
-                                               << "1.6"
-                                               << ""
-                                               << ""
-                                               << "18.75";
-    QTest::newRow("comma locale") << french << "70"
-                                  << "1,75"
-                                  << ""
-                                  << ""
-                                  << "22,85";
-    QTest::newRow("comma locale, dot typed") << french << "150"
-                                             << "1.2"
-                                             << ""
-                                             << ""
-                                             << "104,1";
-    QTest::newRow("comma locale: whole result") << french << "80"
-                                                << "2"
-                                                << ""
-                                                << ""
-                                                << "20";
-    QTest::newRow("other locale: empty result, no message") << arabic << "70"
-                                                            << "1.75"
-                                                            << ""
-                                                            << ""
-                                                            << "";
-    QTest::newRow("other locale: the checks still speak") << arabic << ""
-                                                          << "1.75"
-                                                          << "Aucune donnée de poids"
-                                                          << "TxtGewicht"
-                                                          << "";
-    QTest::newRow("highest value ten characters allow") << english << "9999999999"
-                                                        << "0.00000001"
-                                                        << ""
-                                                        << ""
-                                                        << "99999";
-
-    QTest::newRow("both empty") << english << ""
-                                << ""
-                                << "Aucune donnée de poids"
-                                << "TxtGewicht"
-                                << "";
-    QTest::newRow("weight not a number, height empty") << english << "abc"
-                                                       << ""
-                                                       << "Le poids n'est pas en chiffres"
-                                                       << "TxtGewicht"
-                                                       << "";
-    QTest::newRow("weight of blanks only") << french << "  "
-                                           << "1,75"
-                                           << "Le poids n'est pas en chiffres"
-                                           << "TxtGewicht"
-                                           << "";
-    QTest::newRow("weight 0.0") << english << "0.0"
-                                << "1.75"
-                                << "Le poids ne peut pas être 0"
-                                << "TxtGewicht"
-                                << "";
-    QTest::newRow("weight negative") << english << "-70"
-                                     << "1.75"
-                                     << "Le poids ne peut pas être négatif"
-                                     << "TxtGewicht"
-                                     << "";
-    QTest::newRow("height empty") << french << "70"
-                                  << ""
-                                  << "Aucune donnée de taille"
-                                  << "TxtLengte"
-                                  << "";
-    QTest::newRow("height not a number") << english << "70"
-                                         << "1.7.5"
-                                         << "La taille n'est pas en chiffres"
-                                         << "TxtLengte"
-                                         << "";
-    QTest::newRow("height zero") << french << "70"
-                                 << "0,0"
-                                 << "La taille ne peut pas être 0"
-                                 << "TxtLengte"
-                                 << "";
-    QTest::newRow("height negative") << french << "70"
-                                     << "-1,75"
-                                     << "La taille ne peut pas être négative"
-                                     << "TxtLengte"
-                                     << "";
+    row("dot locale", english, "70", "1.75", "", "", "22.85");
+    row("comma locale", french, "70", "1,75", "", "", "22,85");
+    row("other locale: empty result, no message", arabic, "70", "1.75", "", "", "");
+    row("weight's check", english, "", "", "Aucune donnée de poids", "TxtGewicht", "");
+    row("height's check", french, "70", "-1,75", "La taille ne peut pas être négative", "TxtLengte",
+        "");
 }
 
 void TstFrmCalc::compute()
@@ -373,7 +295,7 @@ void TstFrmCalc::compute()
     calc.TxtLengte->setText(height);
     calc.TxtBMI->setText(QStringLiteral("99.99")); // a previous result
     QString resultWhileBoxOpen;
-    m_platform.onMessage = [&calc, &resultWhileBoxOpen](const MessageRequest &) {
+    m_pages->recording.onMessage = [&calc, &resultWhileBoxOpen](const MessageRequest &) {
         resultWhileBoxOpen = calc.TxtBMI->text();
     };
 
@@ -383,11 +305,11 @@ void TstFrmCalc::compute()
     QCOMPARE(calc.TxtGewicht->text(), weight); // the boxes keep what the user typed
     QCOMPARE(calc.TxtLengte->text(), height);
     if (message.isEmpty()) {
-        QVERIFY(m_platform.messages.isEmpty());
+        QVERIFY(m_pages->recording.messages.isEmpty());
         return;
     }
-    QCOMPARE(m_platform.messages.size(), 1);
-    const MessageRequest &box = m_platform.messages.first();
+    QCOMPARE(m_pages->recording.messages.size(), 1);
+    const MessageRequest &box = m_pages->recording.messages.first();
     QCOMPARE(box.text, message);
     QCOMPARE(box.caption, QStringLiteral(" "));
     QCOMPARE(box.buttons, MessageButtons::Ok);
@@ -429,45 +351,45 @@ void TstFrmCalc::enterDoesNotCompute()
     QTest::keyClick(calc.TxtLengte, Qt::Key_Return);
     QTest::keyClick(calc.TxtLengte, Qt::Key_Enter);
     QVERIFY(calc.TxtBMI->text().isEmpty());
-    QVERIFY(m_platform.messages.isEmpty());
+    QVERIFY(m_pages->recording.messages.isEmpty());
     QCOMPARE(QApplication::focusWidget(), calc.TxtLengte);
 }
 
 void TstFrmCalc::independentOfQuestionFlow()
 {
-    FrmObees &obees = m_registry->obees();
-    obees.showPage();
-    choose(obees.OptObees, 1);
-    QCOMPARE(obees.obees, Code(1));
+    StandInPage &page = opener();
+    page.showPage();
+    choose(page.Options, 1);
+    QCOMPARE(page.answer, Code(2));
 
     FrmCalc &calc = openCalculator();
     QTest::keyClicks(calc.TxtGewicht, "70");
     calc.TxtLengte->setText(QStringLiteral("1.75"));
     click(calc.CmdBereken);
-    QCOMPARE(obees.obees, Code(1)); // the calculator writes no answer
-    QCOMPARE(m_registry->asa().asa, Code(0));
+    QCOMPARE(page.answer, Code(2)); // the calculator writes no answer
 
     // Moving between pages leaves the calculator open with its texts.
-    click(obees.CmdVorige);
-    QTRY_VERIFY(!obees.isVisible());
-    QVERIFY(m_registry->asa().isVisible());
+    click(page.CmdVorige);
+    QTRY_VERIFY(!page.isVisible());
+    StandInPage &before = m_pages->standIn(Page::Asa);
+    QVERIFY(before.isVisible());
     QVERIFY(calc.isVisible());
     QCOMPARE(calc.TxtGewicht->text(), QStringLiteral("70"));
     QCOMPARE(calc.TxtBMI->text(), QStringLiteral("22.85"));
-    QCOMPARE(obees.obees, Code(1));
+    QCOMPARE(page.answer, Code(2));
 
     // Closing it ends nothing and leaves the page as it is.
     const QPointer<FrmCalc> closed = &calc;
     QVERIFY(calc.close());
     QTRY_VERIFY(!closed);
-    QCOMPARE(m_platform.endCount, 0);
-    QVERIFY(m_registry->asa().isVisible());
+    QCOMPARE(m_pages->recording.endCount, 0);
+    QVERIFY(before.isVisible());
 }
 
 void TstFrmCalc::endOfProgramTakesCalculator()
 {
     FrmCalc &calc = openCalculator();
-    DesktopPlatform().endProgram();
+    endApplication();
     QVERIFY(!calc.isVisible());
 }
 

@@ -1,17 +1,10 @@
 // Readable and usable on every screen and theme: the fixed colours against their texts in a
 // light and a dark palette, the popups on a screen smaller than themselves, the focus shown
 // from the first moment, and Qt's own texts in French.
-#include "app/translations.h"
 #include "kit/screen.h"
 #include "kit/twips.h"
-#include "pages/frmasa.h"
-#include "pages/frmheelkunde.h"
-#include "pages/frmleeftijd.h"
-#include "pages/frmobees.h"
-#include "pages/frmonderzoeken.h"
-#include "pages/registry.h"
 #include "support/pagedriver.h"
-#include "support/recordingplatform.h"
+#include "support/standinpages.h"
 #include "windows/frmasainfo.h"
 #include "windows/frmasauitgebreid.h"
 #include "windows/frmcalc.h"
@@ -22,8 +15,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -38,18 +29,20 @@
 namespace {
 enum class PopupKind { HeelkundeInfo, HeelkundeUitgebreid, AsaInfo, AsaUitgebreid };
 
-// A fresh popup of that kind, not yet shown; it deletes itself when it closes.
-ReferencePopup *makePopup(PopupKind kind)
+// A fresh popup of that kind for a page of `pages`, not yet shown; it deletes itself when
+// it closes.
+ReferencePopup *makePopup(StandInPages &pages, PopupKind kind)
 {
+    ActivationTracker &activation = pages.activation();
     switch (kind) {
     case PopupKind::HeelkundeInfo:
-        return new FrmHeelkundeInfo(registry().activation(), registry().heelkunde());
+        return new FrmHeelkundeInfo(activation, pages.standIn(Page::Heelkunde));
     case PopupKind::HeelkundeUitgebreid:
-        return new FrmHeelkundeUitgebreid(registry().activation(), registry().heelkunde());
+        return new FrmHeelkundeUitgebreid(activation, pages.standIn(Page::Heelkunde));
     case PopupKind::AsaInfo:
-        return new FrmAsaInfo(registry().activation(), registry().asa());
+        return new FrmAsaInfo(activation, pages.standIn(Page::Asa));
     case PopupKind::AsaUitgebreid:
-        return new FrmAsaUitgebreid(registry().activation(), registry().asa());
+        return new FrmAsaUitgebreid(activation, pages.standIn(Page::Asa));
     }
     return nullptr;
 }
@@ -118,18 +111,16 @@ private Q_SLOTS:
     void popupOnDesktopUnchanged();
     void focusShownFromTheStart_data();
     void focusShownFromTheStart();
-    void qtTextsInFrench();
 
 private:
-    std::unique_ptr<RecordingPlatform> m_platform;
-    std::unique_ptr<Registry> m_pages;
+    std::unique_ptr<StandInPages> m_pages;
 };
 
 void TstReadability::initTestCase()
 {
     QApplication::setStyle(QStringLiteral("Fusion"));
-    m_platform = std::make_unique<RecordingPlatform>();
-    m_pages = std::make_unique<Registry>(*m_platform);
+    installFixedColours();
+    m_pages = std::make_unique<StandInPages>();
 }
 
 void TstReadability::cleanup()
@@ -164,8 +155,8 @@ void TstReadability::fixedColoursContrast()
     QFETCH(bool, dark);
     if (dark)
         QApplication::setPalette(darkPalette());
-    ReferencePopup *const popup = makePopup(kind);
-    popup->showFor(m_pages->heelkunde());
+    ReferencePopup *const popup = makePopup(*m_pages, kind);
+    popup->showFor(m_pages->standIn(Page::Heelkunde));
     const QColor grey(224, 224, 224);
 
     const auto cells = popup->findChildren<QLabel *>();
@@ -206,8 +197,8 @@ void TstReadability::fixedColoursSharedByEveryOpening()
 {
     QList<qint64> keys;
     for (int opening = 0; opening < 3; ++opening) {
-        ReferencePopup *const popup = makePopup(PopupKind::HeelkundeInfo);
-        popup->showFor(m_pages->heelkunde());
+        ReferencePopup *const popup = makePopup(*m_pages, PopupKind::HeelkundeInfo);
+        popup->showFor(m_pages->standIn(Page::Heelkunde));
         keys.append(popup->findChild<QLabel *>()->palette().cacheKey());
         keys.append(popup->findChild<QPushButton *>()->palette().cacheKey() ^ 1);
         popup->close();
@@ -224,20 +215,21 @@ void TstReadability::popupOnSmallScreen_data()
     QTest::addColumn<PopupKind>("kind");
     QTest::addColumn<QRect>("screen");
     QTest::addColumn<QStringList>("lastLines"); // the cells whose last line must be reached
+    const auto row = [](const char *name, PopupKind kind, const QRect &screen,
+                        const QStringList &lastLines) {
+        QTest::newRow(name) << kind << screen << lastLines;
+    };
     const QStringList lists{QStringLiteral("LblMinor"), QStringLiteral("LblIntermediate"),
                             QStringLiteral("LblMajor")};
-    QTest::newRow("surgery list, 800 x 600")
-        << PopupKind::HeelkundeUitgebreid << QRect(0, 0, 800, 600) << lists;
+    const auto surgeryList = PopupKind::HeelkundeUitgebreid;
+    row("surgery list, 800 x 600", surgeryList, QRect(0, 0, 800, 600), lists);
     // A laptop of 1366 x 768 at 150 %, its panel taking 32 pixels.
-    QTest::newRow("surgery list, laptop at 150 %")
-        << PopupKind::HeelkundeUitgebreid << QRect(0, 0, 911, 480) << lists;
-    QTest::newRow("surgery list, 640 x 400 at 200 %")
-        << PopupKind::HeelkundeUitgebreid << QRect(0, 0, 400, 240) << lists;
-    QTest::newRow("ASA table, 640 x 400")
-        << PopupKind::AsaUitgebreid << QRect(0, 0, 640, 300)
-        << QStringList{QStringLiteral("Label31"), QStringLiteral("Label24")};
-    QTest::newRow("ASA popup, 400 x 200")
-        << PopupKind::AsaInfo << QRect(0, 0, 300, 200) << QStringList{QStringLiteral("Label6")};
+    row("surgery list, laptop at 150 %", surgeryList, QRect(0, 0, 911, 480), lists);
+    row("surgery list, 640 x 400 at 200 %", surgeryList, QRect(0, 0, 400, 240), lists);
+    row("ASA table, 640 x 400", PopupKind::AsaUitgebreid, QRect(0, 0, 640, 300),
+        {QStringLiteral("Label31"), QStringLiteral("Label24")});
+    row("ASA popup, 400 x 200", PopupKind::AsaInfo, QRect(0, 0, 300, 200),
+        {QStringLiteral("Label6")});
 }
 
 // On a screen smaller than itself a popup takes the screen and scrolls, from the keyboard:
@@ -247,7 +239,7 @@ void TstReadability::popupOnSmallScreen()
     QFETCH(PopupKind, kind);
     QFETCH(QRect, screen);
     QFETCH(QStringList, lastLines);
-    ReferencePopup *const popup = makePopup(kind);
+    ReferencePopup *const popup = makePopup(*m_pages, kind);
     popup->showWithin(screen);
     QVERIFY(QTest::qWaitForWindowActive(popup));
     QVERIFY2(screen.contains(popup->geometry()),
@@ -290,7 +282,7 @@ void TstReadability::popupOnSmallScreen()
 // its Next button, the last control, into view.
 void TstReadability::pageOnSmallScreen()
 {
-    FrmLeeftijd &page = m_pages->leeftijd();
+    StandInPage &page = m_pages->standIn(Page::Leeftijd);
     placeWithin(page, QRect(0, 0, 320, 240));
     page.showPage();
     QVERIFY(QTest::qWaitForWindowActive(&page));
@@ -298,7 +290,7 @@ void TstReadability::pageOnSmallScreen()
     QVERIFY(area);
     QCOMPARE(area->geometry(), page.rect());
     QVERIFY(page.width() <= 320 && page.height() <= 240);
-    page.OptLeeftijd->button(0)->setFocus(Qt::TabFocusReason);
+    page.Options->button(0)->setFocus(Qt::TabFocusReason);
     QVERIFY(!shown(*area, *page.CmdVolgende, page.CmdVolgende->rect()));
     for (int i = 0; i < 5 && QApplication::focusWidget() != page.CmdVolgende; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -362,44 +354,43 @@ void TstReadability::popupOnDesktopUnchanged()
 {
     QFETCH(PopupKind, kind);
     QFETCH(QSize, twips);
-    ReferencePopup *const popup = makePopup(kind);
-    popup->showFor(m_pages->heelkunde());
+    ReferencePopup *const popup = makePopup(*m_pages, kind);
+    popup->showFor(m_pages->standIn(Page::Heelkunde));
     QCOMPARE(popup->size(), twipsSize(twips.width(), twips.height()));
     QVERIFY(!popup->findChild<QScrollArea *>());
     QVERIFY(popup->findChildren<QLabel *>(Qt::FindDirectChildrenOnly).size() >= 6);
     QVERIFY(popup->screen()->availableGeometry().contains(popup->geometry()));
 }
 
-using Opener = std::function<QWidget *(Registry &)>;
+using Opener = std::function<QWidget *(StandInPages &)>;
+
+// Shows a stand-in page, clicks its `button` if any once the page is active, and gives the
+// open window of the kind `Window`.
+template <typename Window>
+Opener opening(QPushButton *StandInPage::*button, Reference reference = Reference::Surgery)
+{
+    return [button, reference](StandInPages &pages) -> QWidget * {
+        StandInPage &page = pages.standIn(Page::Asa);
+        page.reference = reference;
+        page.showPage();
+        if (button && QTest::qWaitForWindowActive(&page))
+            QTest::mouseClick(page.*button, Qt::LeftButton);
+        return openWindow<Window>();
+    };
+}
 
 void TstReadability::focusShownFromTheStart_data()
 {
     QTest::addColumn<Opener>("opener");
     QTest::addColumn<QString>("focus");
-    const auto pageOpener = [](auto get) {
-        return Opener([get](Registry &pages) -> QWidget * {
-            PageFrame &page = (pages.*get)();
-            page.showPage();
-            return &page;
-        });
+    const auto row = [](const char *name, const Opener &opener, const char *focus) {
+        QTest::newRow(name) << opener << QString::fromLatin1(focus);
     };
-    QTest::newRow("page 1") << pageOpener(&Registry::leeftijd) << QStringLiteral("CmdVolgende");
-    QTest::newRow("page 3") << pageOpener(&Registry::asa) << QStringLiteral("CmdVolgende");
-    QTest::newRow("result page") << pageOpener(&Registry::onderzoeken)
-                                 << QStringLiteral("CmdStart");
-    QTest::newRow("surgery popup") << Opener([](Registry &pages) -> QWidget * {
-        openPopup<FrmHeelkundeInfo>(pages.activation(), pages.heelkunde());
-        return openWindow<FrmHeelkundeInfo>();
-    }) << QStringLiteral("CmdUitgebreid");
-    QTest::newRow("ASA popup") << Opener([](Registry &pages) -> QWidget * {
-        openPopup<FrmAsaInfo>(pages.activation(), pages.asa());
-        return openWindow<FrmAsaInfo>();
-    }) << QStringLiteral("CmdUitgebreid");
-    QTest::newRow("calculator") << Opener([](Registry &pages) -> QWidget * {
-        pages.obees().showPage();
-        QTest::mouseClick(pages.obees().CmdCalc, Qt::LeftButton);
-        return openWindow<FrmCalc>();
-    }) << QStringLiteral("TxtGewicht");
+    const auto info = &StandInPage::CmdInfo;
+    row("page", opening<PageFrame>(nullptr), "CmdVolgende");
+    row("surgery popup", opening<FrmHeelkundeInfo>(info, Reference::Surgery), "CmdUitgebreid");
+    row("ASA popup", opening<FrmAsaInfo>(info, Reference::Asa), "CmdUitgebreid");
+    row("calculator", opening<FrmCalc>(&StandInPage::CmdCalc), "TxtGewicht");
 }
 
 // The control that has the focus is drawn as focused at once, before any Tab.
@@ -407,9 +398,8 @@ void TstReadability::focusShownFromTheStart()
 {
     QFETCH(Opener, opener);
     QFETCH(QString, focus);
-    RecordingPlatform platform;
     m_pages.reset();
-    Registry pages(platform);
+    StandInPages pages;
     QWidget *const window = opener(pages);
     QVERIFY(window);
     QTRY_COMPARE(QApplication::activeWindow(), window);
@@ -421,25 +411,7 @@ void TstReadability::focusShownFromTheStart()
     QVERIFY(option.state.testFlag(QStyle::State_HasFocus));
     QVERIFY(option.state.testFlag(QStyle::State_KeyboardFocusChange));
     window->close();
-    m_pages.reset(); // the pages go with `pages`; a fresh set for the next test
-}
-
-// The text boxes' context menu, Qt's own, speaks French as the program does.
-void TstReadability::qtTextsInFrench()
-{
-    QVERIFY(loadQtTranslations(*qApp));
-    QLineEdit box(QStringLiteral("70"));
-    const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
-    QStringList texts;
-    for (const QAction *action : menu->actions()) {
-        if (!action->isSeparator())
-            texts.append(action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')));
-    }
-    QCOMPARE(
-        texts,
-        (QStringList{QStringLiteral("Annuler"), QStringLiteral("Rétablir"),
-                     QStringLiteral("Couper"), QStringLiteral("Copier"), QStringLiteral("Coller"),
-                     QStringLiteral("Supprimer"), QStringLiteral("Tout sélectionner")}));
+    m_pages = std::make_unique<StandInPages>(); // a fresh set for the next test
 }
 
 QTEST_MAIN(TstReadability)

@@ -1,16 +1,12 @@
-// The reference popups opened from the real pages 2 and 3: what opens them, what closes
+// The reference popups opened from stand-ins of pages 2 and 3: what opens them, what closes
 // them, their windows, lists and grids, and that they leave the answers alone.
 #include "kit/twips.h"
-#include "pages/frmasa.h"
-#include "pages/frmheelkunde.h"
-#include "pages/frmleeftijd.h"
-#include "pages/registry.h"
-#include "support/recordingplatform.h"
-#include "support/registryfixture.h"
+#include "support/standinpages.h"
 #include "windows/frmasainfo.h"
 #include "windows/frmasauitgebreid.h"
 #include "windows/frmheelkundeinfo.h"
 #include "windows/frmheelkundeuitgebreid.h"
+#include "windows/referencepopup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -99,9 +95,10 @@ QList<QLabel *> cellsOf(const QWidget &popup)
 Q_DECLARE_METATYPE(Step)
 Q_DECLARE_METATYPE(HelpPage)
 
-class TstReference final : public QObject, private RegistryFixture {
+class TstReference final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -123,14 +120,20 @@ private:
     ReferencePopup *open(HelpPage helpPage, bool detailed);
     void perform(Step step, const InfoPage &helpPage);
 
+    std::unique_ptr<StandInPages> m_pages;
     std::unique_ptr<QWindow> m_otherProgram;
     std::unique_ptr<QWidget> m_otherWindow;
     QList<QPointer<ReferencePopup>> m_seen; // every popup that was open after a step
 };
 
+void TstReference::initTestCase()
+{
+    installFixedColours();
+}
+
 void TstReference::init()
 {
-    startPages();
+    m_pages = std::make_unique<StandInPages>();
     m_seen.clear();
 }
 
@@ -138,29 +141,22 @@ void TstReference::cleanup()
 {
     m_otherWindow.reset();
     m_otherProgram.reset();
-    endPages(); // takes the popups with it
+    m_pages.reset(); // takes the popups with it
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
 InfoPage TstReference::showHelpPage(HelpPage helpPage)
 {
-    const InfoPage info = [&]() -> InfoPage {
-        if (helpPage == HelpPage::Heelkunde) {
-            FrmHeelkunde &page = m_registry->heelkunde();
-            return {&page,
-                    page.CmdInfo,
-                    page.OptHeelkunde,
-                    &page.heelkunde,
-                    QStringLiteral("FrmHeelkundeInfo"),
-                    QStringLiteral("FrmHeelkundeUitgebreid")};
-        }
-        FrmAsa &page = m_registry->asa();
-        return {&page,
-                page.CmdInfo,
-                page.OptAsa,
-                &page.asa,
-                QStringLiteral("FrmAsaInfo"),
-                QStringLiteral("FrmAsaUitgebreid")};
-    }();
+    const bool surgery = helpPage == HelpPage::Heelkunde;
+    StandInPage &page = m_pages->standIn(surgery ? Page::Heelkunde : Page::Asa);
+    page.reference = surgery ? Reference::Surgery : Reference::Asa;
+    const InfoPage info{&page,
+                        page.CmdInfo,
+                        page.Options,
+                        &page.answer,
+                        surgery ? QStringLiteral("FrmHeelkundeInfo") : QStringLiteral("FrmAsaInfo"),
+                        surgery ? QStringLiteral("FrmHeelkundeUitgebreid")
+                                : QStringLiteral("FrmAsaUitgebreid")};
     info.window->showPage();
     return info;
 }
@@ -250,56 +246,38 @@ void TstReference::openAndClose_data()
     QTest::addColumn<bool>("detailedOpen");
     QTest::addColumn<int>("option"); // chosen on the page at the end
 
-    using enum Step;
-    struct Sequence {
-        const char *name;
-        QList<Step> steps;
-        bool infoOpen, detailedOpen;
-        int option;
-    };
-    const Sequence sequences[] = {
-        {"?", {Info}, true, false, chosenBefore},
-        {"?, click on the page", {Info, ClickPage}, false, false, chosenBefore},
-        {"?, click on an option", {Info, ClickOption}, false, false, clickedOption},
-        {"?, detailed", {Info, Detailed}, false, true, chosenBefore},
-        {"?, Enter on the button", {Info, Enter}, false, true, chosenBefore},
-        {"detailed, click on the page", {Info, Detailed, ClickPage}, false, false, chosenBefore},
-        {"detailed, click on an option",
-         {Info, Detailed, ClickOption},
-         false,
-         false,
-         clickedOption},
-        {"? twice", {Info, Info}, true, false, chosenBefore},
-        {"detailed, ? again", {Info, Detailed, Info}, true, false, chosenBefore},
-        {"?, other program", {Info, OtherProgram}, true, false, chosenBefore},
-        {"?, other program and back", {Info, OtherProgram, BackToPopup}, true, false, chosenBefore},
-        {"?, other program, click on the page",
-         {Info, OtherProgram, ClickPage},
-         false,
-         false,
-         chosenBefore},
-        {"detailed, other program", {Info, Detailed, OtherProgram}, false, true, chosenBefore},
-        {"detailed, other program and back",
-         {Info, Detailed, OtherProgram, BackToPopup},
-         false,
-         true,
-         chosenBefore},
-        {"detailed, other program, click on an option",
-         {Info, Detailed, OtherProgram, ClickOption},
-         false,
-         false,
-         clickedOption},
-        {"?, calculator", {Info, OtherWindow}, false, false, chosenBefore},
-        {"detailed, calculator", {Info, Detailed, OtherWindow}, false, false, chosenBefore},
-    };
-    for (const auto &[helpPage, helpPageName] :
-         {std::pair{HelpPage::Heelkunde, "surgery"}, std::pair{HelpPage::Asa, "ASA"}}) {
-        for (const Sequence &sequence : sequences) {
-            QTest::addRow("%s: %s", helpPageName, sequence.name)
-                << helpPage << sequence.steps << sequence.infoOpen << sequence.detailedOpen
-                << sequence.option;
+    // Each sequence from either page with a "?".
+    const auto row = [](const char *name, const QList<Step> &steps, bool infoOpen,
+                        bool detailedOpen, int option) {
+        for (const auto &[helpPage, helpPageName] :
+             {std::pair{HelpPage::Heelkunde, "surgery"}, std::pair{HelpPage::Asa, "ASA"}}) {
+            QTest::addRow("%s: %s", helpPageName, name)
+                << helpPage << steps << infoOpen << detailedOpen << option;
         }
-    }
+    };
+    using enum Step;
+    const int before = chosenBefore;
+    const int clicked = clickedOption;
+    row("?", {Info}, true, false, before);
+    row("?, click on the page", {Info, ClickPage}, false, false, before);
+    row("?, click on an option", {Info, ClickOption}, false, false, clicked);
+    row("?, detailed", {Info, Detailed}, false, true, before);
+    row("?, Enter on the button", {Info, Enter}, false, true, before);
+    row("detailed, click on the page", {Info, Detailed, ClickPage}, false, false, before);
+    row("detailed, click on an option", {Info, Detailed, ClickOption}, false, false, clicked);
+    row("? twice", {Info, Info}, true, false, before);
+    row("detailed, ? again", {Info, Detailed, Info}, true, false, before);
+    row("?, other program", {Info, OtherProgram}, true, false, before);
+    row("?, other program and back", {Info, OtherProgram, BackToPopup}, true, false, before);
+    row("?, other program, click on the page", {Info, OtherProgram, ClickPage}, false, false,
+        before);
+    row("detailed, other program", {Info, Detailed, OtherProgram}, false, true, before);
+    row("detailed, other program and back", {Info, Detailed, OtherProgram, BackToPopup}, false,
+        true, before);
+    row("detailed, other program, click on an option", {Info, Detailed, OtherProgram, ClickOption},
+        false, false, clicked);
+    row("?, calculator", {Info, OtherWindow}, false, false, before);
+    row("detailed, calculator", {Info, Detailed, OtherWindow}, false, false, before);
 }
 
 void TstReference::openAndClose()
@@ -359,7 +337,7 @@ void TstReference::pageActivationWhenPopupCloses()
 
     const InfoPage page = showHelpPage(helpPage);
     QTRY_COMPARE(QApplication::activeWindow(), page.window);
-    QVERIFY(!m_registry->leeftijd().maximaal);
+    QVERIFY(!m_pages->maximaal());
     page.window->setWindowState(Qt::WindowMaximized);
     QTRY_VERIFY(page.window->isMaximized());
     perform(Step::Info, page);
@@ -380,16 +358,16 @@ void TstReference::windows_data()
     QTest::addColumn<QSize>("clientTwips");
     QTest::addColumn<QString>("focus"); // empty: the window itself holds the focus
 
-    QTest::newRow("surgery popup")
-        << HelpPage::Heelkunde << false << QStringLiteral("FrmHeelkundeInfo") << QSize(5775, 2880)
-        << QStringLiteral("CmdUitgebreid");
-    QTest::newRow("surgery list") << HelpPage::Heelkunde << true
-                                  << QStringLiteral("FrmHeelkundeUitgebreid") << QSize(13110, 7935)
-                                  << QString();
-    QTest::newRow("ASA popup") << HelpPage::Asa << false << QStringLiteral("FrmAsaInfo")
-                               << QSize(5775, 3375) << QStringLiteral("CmdUitgebreid");
-    QTest::newRow("ASA table") << HelpPage::Asa << true << QStringLiteral("FrmAsaUitgebreid")
-                               << QSize(11175, 4935) << QString();
+    const auto row = [](const char *name, HelpPage helpPage, bool detailed, const char *window,
+                        QSize clientTwips, const char *focus) {
+        QTest::newRow(name) << helpPage << detailed << QString::fromLatin1(window) << clientTwips
+                            << QString::fromLatin1(focus);
+    };
+    const char *const button = "CmdUitgebreid";
+    row("surgery popup", HelpPage::Heelkunde, false, "FrmHeelkundeInfo", {5775, 2880}, button);
+    row("surgery list", HelpPage::Heelkunde, true, "FrmHeelkundeUitgebreid", {13110, 7935}, "");
+    row("ASA popup", HelpPage::Asa, false, "FrmAsaInfo", {5775, 3375}, button);
+    row("ASA table", HelpPage::Asa, true, "FrmAsaUitgebreid", {11175, 4935}, "");
 }
 
 void TstReference::windows()
@@ -451,15 +429,17 @@ void TstReference::surgeryLists_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
 
-    QTest::newRow("minor") << QStringLiteral("LblMinor") << 18
-                           << QStringLiteral("Release of entrapment of peripheral nerve at wrist")
-                           << QStringLiteral(" Incision of skin or subcutaneous tissue");
-    QTest::newRow("intermediate") << QStringLiteral("LblIntermediate") << 39
-                                  << QStringLiteral("Extracranial extirpation of vagus nerve")
-                                  << QStringLiteral(" Compensation for renal failure");
-    QTest::newRow("major") << QStringLiteral("LblMajor") << 22
-                           << QStringLiteral("Excision of thyroid gland")
-                           << QStringLiteral(" Corrections of congenital deformity of limb");
+    const auto row = [](const char *name, const char *list, int lines, const char *first,
+                        const char *last) {
+        QTest::newRow(name) << QString::fromLatin1(list) << lines << QString::fromLatin1(first)
+                            << QString::fromLatin1(last);
+    };
+    row("minor", "LblMinor", 18, "Release of entrapment of peripheral nerve at wrist",
+        " Incision of skin or subcutaneous tissue");
+    row("intermediate", "LblIntermediate", 39, "Extracranial extirpation of vagus nerve",
+        " Compensation for renal failure");
+    row("major", "LblMajor", 22, "Excision of thyroid gland",
+        " Corrections of congenital deformity of limb");
 }
 
 void TstReference::surgeryLists()

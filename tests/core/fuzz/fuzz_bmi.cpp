@@ -6,10 +6,10 @@
 // It checks, against an oracle written apart from the computation:
 // - the failed check, in the order weight then height, empty / numeric / zero / negative;
 // - no result without a failure unless the separator is foreign or the range is left;
-// - every result shown is the exact quotient weight / height², computed here with integer
-//   long division, cut to five characters. The decimal rounds at its last place, so a
-//   result may also be the cut quotient plus one unit in its last shown place, but only
-//   when every digit between that place and the rounding place is a 9.
+// - every result shown is the quotient weight / height², computed here with integer long
+//   division and rounded as the decimal rounds it (half to even at the last place that the
+//   28 places and the 96 bits allow), cut to five characters; no result exactly when its
+//   integer part needs more than 96 bits.
 // Any crash, sanitizer report or failed check aborts.
 
 #include "core/bmicomputation.h"
@@ -127,18 +127,11 @@ std::string digitsOf(U128 v)
     return s;
 }
 
-// The exact decimal expansion of w / p · 10^shift, with far more places than the type has.
+// The exact decimal expansion of w / p · 10^shift, with more places than the type has.
 struct Expansion {
-    std::string intDigits; // no leading zeros, "0" at least
-    std::string fracDigits;
-
-    char digitAt(int place) const // place 0 the units, 1 the tenths, -1 the tens
-    {
-        if (place >= 1)
-            return std::size_t(place) <= fracDigits.size() ? fracDigits[place - 1] : '0';
-        const int index = int(intDigits.size()) - 1 + place;
-        return index >= 0 ? intDigits[index] : '0';
-    }
+    std::string intDigits;  // no leading zeros, "0" at least
+    std::string fracDigits; // at least 60
+    bool inexact = false;   // a non-zero rest after the last of them
 };
 
 Expansion expand(U128 w, U128 p, int shift)
@@ -156,41 +149,77 @@ Expansion expand(U128 w, U128 p, int shift)
         digits.insert(0, std::size_t(1 - pointAt), '0');
         pointAt = 1;
     }
-    Expansion e{digits.substr(0, pointAt), digits.substr(pointAt, 60)};
+    Expansion e{digits.substr(0, pointAt), digits.substr(pointAt), r != 0};
     const auto first = e.intDigits.find_first_not_of('0');
     e.intDigits = first == std::string::npos ? "0" : e.intDigits.substr(first);
     return e;
 }
 
-std::string text(const Expansion &e, char mark)
+// Whether a string of digits, leading zeros allowed, is at most 2^96 - 1.
+bool fits96(std::string_view digits)
 {
-    return e.intDigits + mark + e.fracDigits;
+    static const std::string maxDigits = digitsOf(max96);
+    const auto first = digits.find_first_not_of('0');
+    digits.remove_prefix(first == std::string_view::npos ? digits.size() : first);
+    return digits.size() != maxDigits.size() ? digits.size() < maxDigits.size()
+                                             : digits <= maxDigits;
 }
 
-// Adds one unit in the last digit of a cut text: "22.84" -> "22.85", "99.99" -> "100.00".
-std::string plusOneUnit(std::string s)
+// "0999" -> "1000", "99" -> "100".
+std::string plusOne(std::string digits)
 {
-    for (std::size_t i = s.size(); i-- > 0;) {
-        if (s[i] < '0' || s[i] > '9')
-            continue;
-        if (s[i] != '9') {
-            ++s[i];
-            return s;
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            return digits;
         }
-        s[i] = '0';
+        digits[i] = '0';
     }
-    return '1' + s;
+    return '1' + digits;
 }
 
-// `shown` is `full` cut to five characters, or all of a shorter text whose value `full`
-// has: the omitted rest is then nothing but zeros after the integer part.
-bool agrees(const std::string &shown, const std::string &full, char mark)
+// The quotient as the decimal holds it: rounded half to even at the last place that both
+// the 28 places and the 96 bits allow, plain "0" when that rounds it away; nullopt when the
+// integer part needs more than 96 bits.
+std::optional<std::string> asHeld(const Expansion &e, char mark)
 {
-    if (full.compare(0, shown.size(), shown) != 0)
+    int places = 28;
+    while (places >= 0 && !fits96(e.intDigits + e.fracDigits.substr(0, places)))
+        --places;
+    if (places < 0)
+        return std::nullopt;
+    std::string digits = e.intDigits + e.fracDigits.substr(0, places);
+    const char cut = e.fracDigits[std::size_t(places)];
+    const bool below = e.inexact
+        || e.fracDigits.find_first_not_of('0', std::size_t(places) + 1) != std::string::npos;
+    const bool lastOdd = (digits.back() - '0') % 2 == 1;
+    if (cut > '5' || (cut == '5' && (below || lastOdd))) {
+        digits = plusOne(digits);
+        if (!fits96(digits)) { // 2^96 itself, whose last digit, a 6, rounds up one place higher
+            if (places == 0)
+                return std::nullopt;
+            digits.pop_back();
+            --places;
+            digits = plusOne(digits);
+        }
+    }
+    if (digits.find_first_not_of('0') == std::string::npos)
+        return "0";
+    const std::size_t intSize = digits.size() - std::size_t(places);
+    const auto first = std::min(digits.find_first_not_of('0'), intSize - 1);
+    const std::string intPart = digits.substr(first, intSize - first);
+    return places == 0 ? intPart : intPart + mark + digits.substr(intSize);
+}
+
+// `shown` is `held` cut to five characters, or all of a shorter text whose value `held`
+// has: the omitted rest is then nothing but zeros after the integer part.
+bool agrees(const std::string &shown, const std::string &held, char mark)
+{
+    if (held.compare(0, shown.size(), shown) != 0)
         return false;
     if (shown.size() == bmiResultLength)
         return true;
-    std::string_view rest = std::string_view(full).substr(shown.size());
+    std::string_view rest = std::string_view(held).substr(shown.size());
     if (shown.find(mark) == std::string::npos) {
         if (!rest.empty() && rest.front() != mark)
             return false; // "2" for "20"
@@ -210,43 +239,13 @@ void checkResult(std::string_view weight, std::string_view height, const Number 
     const U128 square = eh->value * eh->value;
     if (square > max96)
         return;
-    const Expansion e = expand(ew->value, square, 2 * eh->places - ew->places);
-
-    // Beyond 2^96 - 1 there is no result; just below it, rounding may or may not overflow.
-    const std::string maxInt = digitsOf(max96);
-    const int size = int(e.intDigits.size()) - int(maxInt.size());
-    const int vsMax = size != 0 ? size : e.intDigits.compare(maxInt);
-    const bool exactInt = e.fracDigits.find_first_not_of('0') == std::string::npos;
-    if (shown.empty()) {
-        if (vsMax < 0 || (vsMax == 0 && exactInt))
-            fail("no result for a quotient in range", weight, height, shown);
-        return;
-    }
-    if (vsMax > 0)
+    const auto held = asHeld(expand(ew->value, square, 2 * eh->places - ew->places), mark);
+    if (!held && !shown.empty())
         fail("a result for a quotient out of range", weight, height, shown);
-
-    const std::string full = text(e, mark);
-    if (agrees(shown, full, mark))
-        return;
-
-    // A round-up carried into the shown digits. The decimal rounds at place s, and s is at
-    // least the 28th place or the place of the 28th significant digit, whichever is first.
-    const std::string cut = full.substr(0, bmiResultLength);
-    const auto markAt = cut.find(mark);
-    const int lastShown = markAt == std::string::npos ? -int(e.intDigits.size() - cut.size())
-                                                      : int(cut.size() - markAt - 1);
-    int firstSignificant = -int(e.intDigits.size()) + 1;
-    if (e.intDigits == "0") {
-        const auto nonZero = e.fracDigits.find_first_not_of('0');
-        firstSignificant = nonZero == std::string::npos ? 61 : int(nonZero) + 1;
-    }
-    const int roundingPlace = std::min(28, firstSignificant + 27);
-    for (int place = lastShown + 1; place <= roundingPlace; ++place) {
-        if (e.digitAt(place) != '9')
-            fail("result differs from the exact quotient", weight, height, shown);
-    }
-    if (!agrees(shown, plusOneUnit(cut) + std::string(60, '0'), mark))
-        fail("result differs from the exact quotient rounded up", weight, height, shown);
+    if (held && shown.empty())
+        fail("no result for a quotient in range", weight, height, shown);
+    if (held && !agrees(shown, *held, mark))
+        fail("result differs from the quotient as the decimal rounds it", weight, height, shown);
 }
 
 } // namespace

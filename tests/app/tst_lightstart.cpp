@@ -3,11 +3,11 @@
 // process), loads no print support (libcups comes with the first print), and a hidden page
 // holds no window buffer, nor does a page that the detailed surgery list hides whole.
 #include "app/look.h"
-#include "benchmarks/walk.h"
 #include "pages/frmheelkunde.h"
 #include "pages/frmleeftijd.h"
 #include "pages/registry.h"
 #include "support/pagedriver.h"
+#include "support/walk.h"
 #include "windows/frmheelkundeinfo.h"
 #include "windows/frmheelkundeuitgebreid.h"
 

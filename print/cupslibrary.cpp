@@ -1,4 +1,4 @@
-#include "pages/cupslibrary.h"
+#include "print/cupslibrary.h"
 
 #include <QLibrary>
 

@@ -1,11 +1,11 @@
 // The print button of the result page on the print path a user has: a CUPS scheduler with
-// a PDF printer as its default destination. cups-e2e.sh starts the private scheduler and
-// runs one function of this program for each state of it; alone, the program skips.
+// a PDF printer as its default destination, reached through the print queue that the
+// desktop platform owns. cups-e2e.sh starts the private scheduler and runs one function of
+// this program for each state of it; alone, the program skips.
 //
 // The scheduler keeps each document as it received it: that one is read back for its words,
 // its font size and its place; the PDF that comes out of the printer is rendered to measure
 // where the ink lies on the paper.
-#include "pages/cupsdestination.h"
 #include "pages/frmanesthesie.h"
 #include "pages/frmasa.h"
 #include "pages/frmcomorbiditeit.h"
@@ -13,8 +13,9 @@
 #include "pages/frmleeftijd.h"
 #include "pages/frmobees.h"
 #include "pages/frmonderzoeken.h"
-#include "pages/printing.h"
 #include "pages/registry.h"
+#include "print/cupsdestination.h"
+#include "print/printing.h"
 #include "printedpage.h"
 #include "support/asa23examples.h"
 #include "support/recordingplatform.h"
@@ -119,13 +120,15 @@ private Q_SLOTS:
 
 private:
     FrmOnderzoeken &showTenLineResult();
-    PrintQueue &printQueue(FrmOnderzoeken &result);
+    PrintQueue &printQueue() { return *m_printQueue; }
     QStringList jobFiles() const;
     void setSchedulerStopped(bool stopped);
     void clickPrintExpectingNoJob();
 
     QDir m_jobs;
+    // The platform records the messages, and prints for real through the queue.
     RecordingPlatform m_platform;
+    std::unique_ptr<PrintQueue> m_printQueue;
     std::unique_ptr<Registry> m_registry;
 };
 
@@ -139,12 +142,15 @@ void TstPrintingCups::initTestCase()
 void TstPrintingCups::init()
 {
     m_platform = RecordingPlatform();
+    m_printQueue = std::make_unique<PrintQueue>();
+    m_platform.onPrint = [this](const QString &text) { m_printQueue->print(text); };
     m_registry = std::make_unique<Registry>(m_platform);
 }
 
 void TstPrintingCups::cleanup()
 {
     m_registry.reset();
+    m_printQueue.reset();
 }
 
 QStringList TstPrintingCups::jobFiles() const
@@ -169,14 +175,6 @@ FrmOnderzoeken &TstPrintingCups::showTenLineResult()
     return result;
 }
 
-PrintQueue &TstPrintingCups::printQueue(FrmOnderzoeken &result)
-{
-    auto *queue = result.findChild<PrintQueue *>();
-    if (!queue)
-        qFatal("the result page has no print queue");
-    return *queue;
-}
-
 void TstPrintingCups::setSchedulerStopped(bool stopped)
 {
     const pid_t scheduler = qEnvironmentVariableIntValue("PRINT_TEST_SCHEDULER_PID");
@@ -195,7 +193,7 @@ void TstPrintingCups::printsOneJob()
 
     QTest::mouseClick(result.CmdPrint, Qt::LeftButton);
 
-    QTRY_COMPARE_WITH_TIMEOUT(printQueue(result).pendingJobs(), 0, jobTimeLimitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(printQueue().pendingJobs(), 0, jobTimeLimitMs);
     QTRY_COMPARE_WITH_TIMEOUT(jobFiles().size(), 1, 60000);
     QTRY_VERIFY_WITH_TIMEOUT(lpstat({QStringLiteral("-o")}).isEmpty(), 30000);
     QCOMPARE(
@@ -269,7 +267,7 @@ void TstPrintingCups::printsOneJobQuietly()
     FrmOnderzoeken &result = showTenLineResult();
     QTRY_COMPARE(QApplication::activeWindow(), &result);
     QTest::mouseClick(result.CmdPrint, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(printQueue(result).pendingJobs(), 0, jobTimeLimitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(printQueue().pendingJobs(), 0, jobTimeLimitMs);
     QVERIFY(m_platform.messages.isEmpty());
 }
 
@@ -280,7 +278,7 @@ void TstPrintingCups::printsOnTheUsersPaper()
     FrmOnderzoeken &result = showTenLineResult();
     QTRY_COMPARE(QApplication::activeWindow(), &result);
     QTest::mouseClick(result.CmdPrint, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(printQueue(result).pendingJobs(), 0, jobTimeLimitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(printQueue().pendingJobs(), 0, jobTimeLimitMs);
     QVERIFY(m_platform.messages.isEmpty());
     const QDir spool(qEnvironmentVariable("PRINT_TEST_SPOOL"));
     QTRY_COMPARE_WITH_TIMEOUT(spool.entryList({QStringLiteral("d*")}, QDir::Files).size(), 1, 5000);
@@ -316,13 +314,13 @@ void TstPrintingCups::stoppedSchedulerLeavesWindowsAnswering()
     QMetaObject::invokeMethod(
         this, [&answered] { answered = true; }, Qt::QueuedConnection);
     QTRY_VERIFY_WITH_TIMEOUT(answered, 1000);
-    QCOMPARE(printQueue(result).pendingJobs(), 2); // still waiting on the server
+    QCOMPARE(printQueue().pendingJobs(), 2); // still waiting on the server
     QTest::mouseClick(result.CmdStart, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &m_registry->leeftijd(), 1000);
     QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
 
     // The jobs give up within their time limit from the click, while the server still hangs.
-    QTRY_COMPARE_WITH_TIMEOUT(printQueue(result).pendingJobs(), 0, jobTimeLimitMs + 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(printQueue().pendingJobs(), 0, jobTimeLimitMs + 1000);
     QVERIFY2(clock.elapsed() < jobTimeLimitMs + 1500, qPrintable(QString::number(clock.elapsed())));
     setSchedulerStopped(false);
     QTest::qWait(jobWaitMs);
@@ -337,8 +335,8 @@ void TstPrintingCups::stoppedSchedulerLeavesWindowsAnswering()
     QCOMPARE(m_platform.endCount, 0);
 }
 
-// Ending the program (the pages go, and the result page's print queue with them) while a
-// job waits on a hung server takes a fraction of a second, and prints nothing.
+// Ending the program (the pages go, then the platform and its print queue) while a job
+// waits on a hung server takes a fraction of a second, and prints nothing.
 void TstPrintingCups::endingWithJobPendingIsPrompt()
 {
     FrmOnderzoeken &result = showTenLineResult();
@@ -347,11 +345,12 @@ void TstPrintingCups::endingWithJobPendingIsPrompt()
     setSchedulerStopped(true);
     QTest::mouseClick(result.CmdPrint, Qt::LeftButton);
     QTest::qWait(500); // the job is now waiting on the server
-    QCOMPARE(printQueue(result).pendingJobs(), 1);
+    QCOMPARE(printQueue().pendingJobs(), 1);
 
     QElapsedTimer clock;
     clock.start();
     m_registry.reset();
+    m_printQueue.reset();
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
 
     setSchedulerStopped(false);
@@ -368,7 +367,7 @@ void TstPrintingCups::pausedQueueHoldsTheJob()
     FrmOnderzoeken &result = showTenLineResult();
     QTRY_COMPARE(QApplication::activeWindow(), &result);
     QTest::mouseClick(result.CmdPrint, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(printQueue(result).pendingJobs(), 0, jobTimeLimitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(printQueue().pendingJobs(), 0, jobTimeLimitMs);
     QTRY_COMPARE_WITH_TIMEOUT(lpstat({QStringLiteral("-o")}).size(), 1, 5000);
     QVERIFY(m_platform.messages.isEmpty());
     QCOMPARE(m_platform.endCount, 0);
@@ -400,7 +399,7 @@ void TstPrintingCups::clickPrintExpectingNoJob()
     QVERIFY(QDir::setCurrent(emptyDir.path()));
 
     QTest::mouseClick(result.CmdPrint, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(printQueue(result).pendingJobs(), 0, jobTimeLimitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(printQueue().pendingJobs(), 0, jobTimeLimitMs);
     QTest::qWait(jobWaitMs);
 
     QDir::setCurrent(workingDir);

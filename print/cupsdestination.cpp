@@ -1,6 +1,6 @@
-#include "pages/cupsdestination.h"
+#include "print/cupsdestination.h"
 
-#include "pages/cupslibrary.h"
+#include "print/cupslibrary.h"
 
 #include <QSizeF>
 

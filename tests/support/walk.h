@@ -1,5 +1,5 @@
 #pragma once
-// A scripted user for the benchmarks and the run-time checks: it answers the question pages
+// A scripted user for the tests, the benchmarks and the run-time checks: it answers the pages
 // through their real widgets, offscreen, as a clinician would with the mouse.
 
 #include "kit/platform.h"
@@ -13,11 +13,12 @@ class Registry;
 // the scripted answers are always complete and in scope.
 class SilentPlatform final : public Platform {
 public:
-    int showMessage(const MessageRequest &) override
+    MessageResult showMessage(const MessageRequest &) override
     {
         ++messages;
-        return ResultNo;
+        return MessageResult::No;
     }
+    void print(const QString &) override { }
     void endProgram() override { ++ends; }
 
     int messages = 0;

@@ -1,10 +1,10 @@
-// Printing the recommendation: the handler's order and failure handling against a
+// Printing a recommendation's text: the steps' order and failure handling against a
 // recording printer and against the real PDF printer device, the page that the device
 // renders in memory read back with poppler's tools, and the print queue when the system has
 // no print server.
 
-#include "pages/cupslibrary.h"
-#include "pages/printing.h"
+#include "print/cupslibrary.h"
+#include "print/printing.h"
 #include "printedpage.h"
 #include "support/asa23examples.h"
 
@@ -20,9 +20,11 @@ namespace {
 const QString heading = QStringLiteral("Management recommandé:");
 const QString crlf = QStringLiteral("\r\n");
 
-QString resultText(const QStringList &lines)
+// What the result page prints: the heading, CR LF, then the result text, which begins with
+// CR LF itself.
+QString printText(const QStringList &lines)
 {
-    return crlf + lines.join(crlf);
+    return heading + crlf + crlf + lines.join(crlf);
 }
 
 // Records every operation and passes it on to `device`, if any; the operation named
@@ -134,7 +136,7 @@ void TstPrinting::initTestCase()
 void TstPrinting::handlerOrder()
 {
     RecordingPrinter printer;
-    printRecommendation(printer, resultText({item::ecg, item::cofo}));
+    printDocument(printer, printText({item::ecg, item::cofo}));
     const QStringList expected = {
         QStringLiteral("fontSize 12"),
         QStringLiteral("scaleMode cm"),
@@ -179,7 +181,7 @@ void TstPrinting::failureSendsNothing()
     RecordingPrinter printer(&device);
     printer.failing = failing;
 
-    printRecommendation(printer, resultText({item::none}));
+    printDocument(printer, printText({item::none}));
 
     QCOMPARE(printer.calls.size(), callsMade + (aborted ? 1 : 0));
     if (!failing.isEmpty())
@@ -209,7 +211,7 @@ void TstPrinting::pdfPage()
     QFETCH(QPageSize, paper);
     Outbox outbox;
     PdfPrinterDevice device(paper, outbox.send());
-    printRecommendation(device, resultText(items));
+    printDocument(device, printText(items));
     QCOMPARE(outbox.offered.size(), 1);
     const QString pdf = m_dir.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
     {
@@ -259,11 +261,11 @@ void TstPrinting::queueWithoutServerDoesNothing()
     const QString before = QDir::currentPath();
     QTemporaryDir workingDir;
     QVERIFY(QDir::setCurrent(workingDir.path()));
-    PrintQueue queue(nullptr);
+    PrintQueue queue;
     QSignalSpy done(&queue, &PrintQueue::jobDone);
     QElapsedTimer clock;
     clock.start();
-    queue.print(resultText({item::none}));
+    queue.print(printText({item::none}));
     QVERIFY(clock.elapsed() < 100);
     QVERIFY(done.wait(5000));
     QCOMPARE(queue.pendingJobs(), 0);

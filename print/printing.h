@@ -1,13 +1,13 @@
 #pragma once
-// Printing the recommendation: the heading, then the result text, on the system's default
-// printer, with no dialog and no message.
+// Printing one text on the system's default printer, with no dialog and no message: what the
+// desktop platform does when the result page prints its recommendation.
 //
-// The print handler talks to a small printer interface, so that its order and its failure
-// handling run in tests against a recording printer. The real printer lays the page out in
-// memory, renders it as a one-page PDF into a buffer and streams that to the default CUPS
-// destination: no file is written at any moment. All of it runs on a worker thread of the
-// result page's PrintQueue, with every wait on the print server bounded, so that a print
-// server that hangs never freezes a window nor the end of the program.
+// The printing steps talk to a small printer interface, so that their order and their
+// failure handling run in tests against a recording printer. The real printer lays the page
+// out in memory, renders it as a one-page PDF into a buffer and streams that to the default
+// CUPS destination: no file is written at any moment. All of it runs on the worker thread of
+// a PrintQueue, with every wait on the print server bounded, so that a print server that
+// hangs never freezes a window nor the end of the program.
 
 #include <QByteArray>
 #include <QObject>
@@ -20,8 +20,8 @@
 #include <functional>
 #include <vector>
 
-// The printer operations of the print handler. Each returns false when the printer fails;
-// the handler then stops and aborts the document.
+// The printer operations of printDocument. Each returns false when the printer fails; the
+// printing then stops and aborts the document.
 class PrinterDevice {
 public:
     virtual ~PrinterDevice() = default;
@@ -76,30 +76,29 @@ private:
 // The page as a PDF in memory; empty when it cannot be rendered.
 QByteArray renderPdf(const QPageSize &paper, const std::vector<PdfPrinterDevice::Block> &page);
 
-// The Click handling of the print button: "Management recommandé:", CR LF and the result
-// text, 12 points, from 2 cm / 2 cm. Any failing step ends it silently.
-void printRecommendation(PrinterDevice &printer, const QString &onderzoeken);
+// One document: `text` at 12 points from 2 cm / 2 cm, then the end of the document. Any
+// failing step ends it silently.
+void printDocument(PrinterDevice &printer, const QString &text);
 
-// printRecommendation on the default CUPS destination, at its default paper; does nothing
-// when there is none, when the server fails or does not answer by `deadline`, or once
-// `stop` is set. Blocks its caller: run it off the GUI thread.
-void printOnDefaultDestination(const QString &onderzoeken,
-                               std::chrono::steady_clock::time_point deadline,
+// printDocument on the default CUPS destination, at its default paper; does nothing when
+// there is none, when the server fails or does not answer by `deadline`, or once `stop` is
+// set. Blocks its caller: run it off the GUI thread.
+void printOnDefaultDestination(const QString &text, std::chrono::steady_clock::time_point deadline,
                                const std::atomic_bool &stop);
 
-// The print jobs of the result page, one after the other on a worker thread of their own.
-// print() returns at once. Ending the queue (with its page, at the end of the program)
-// gives up the jobs in progress within a fraction of a second.
+// Print jobs, one after the other on a worker thread of their own. print() returns at once.
+// Ending the queue (with the desktop platform, at the end of the program) gives up the jobs
+// in progress within a fraction of a second.
 class PrintQueue final : public QObject {
     Q_OBJECT
 public:
     // How long one job may take, from the click to the server's answer to its last request.
     static constexpr std::chrono::seconds jobTimeLimit{10};
 
-    explicit PrintQueue(QObject *parent);
+    explicit PrintQueue(QObject *parent = nullptr);
     ~PrintQueue() override;
 
-    void print(const QString &onderzoeken);
+    void print(const QString &text);
     int pendingJobs() const { return m_pending.load(); }
 
 Q_SIGNALS:

@@ -1,4 +1,4 @@
-#include "benchmarks/walk.h"
+#include "support/walk.h"
 
 #include "pages/frmanemie.h"
 #include "pages/frmanesthesie.h"
@@ -10,7 +10,7 @@
 #include "pages/frmobees.h"
 #include "pages/frmonderzoeken.h"
 #include "pages/registry.h"
-#include "tests/support/clicks.h"
+#include "support/clicks.h"
 #include "windows/frmasainfo.h"
 #include "windows/frmasauitgebreid.h"
 #include "windows/frmcalc.h"
@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QTest>
 
 namespace {
 
@@ -124,8 +125,8 @@ bool computeBmi(FrmObees &page)
     FrmCalc *const calculator = activeWindowOf<FrmCalc>();
     if (!calculator)
         return false;
-    typeText(calculator->TxtGewicht, QStringLiteral("70"));
-    typeText(calculator->TxtLengte, QStringLiteral("1.75"));
+    QTest::keyClicks(calculator->TxtGewicht, QStringLiteral("70"));
+    QTest::keyClicks(calculator->TxtLengte, QStringLiteral("1.75"));
     clickButton(calculator->CmdBereken);
     const bool computed = !calculator->TxtBMI->text().isEmpty();
     calculator->close();
@@ -221,7 +222,7 @@ bool walkAsa23(Registry &pages, const WalkExtras &extras)
 bool startAgain(Registry &pages)
 {
     QPushButton *const start = pages.onderzoeken().CmdStart;
-    leftClickAt(start, start->rect().center());
+    QTest::mouseClick(start, Qt::LeftButton);
     return becomesActive(pages.leeftijd()) && pages.leeftijd().leeftijd == 0;
 }
 

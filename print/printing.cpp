@@ -1,6 +1,6 @@
-#include "pages/printing.h"
+#include "print/printing.h"
 
-#include "pages/cupsdestination.h"
+#include "print/cupsdestination.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -117,10 +117,8 @@ QByteArray renderPdf(const QPageSize &paper, const std::vector<PdfPrinterDevice:
     return pdf;
 }
 
-void printRecommendation(PrinterDevice &printer, const QString &onderzoeken)
+void printDocument(PrinterDevice &printer, const QString &text)
 {
-    const QString text =
-        QStringLiteral("Management recommandé:") + QStringLiteral("\r\n") + onderzoeken;
     // The centimetres count from the paper's top left corner.
     const bool printed = printer.setFontSize(12) && printer.setScaleModeCentimetres()
         && printer.setCurrentX(2.0) && printer.setCurrentY(2.0) && printer.printText(text)
@@ -129,8 +127,7 @@ void printRecommendation(PrinterDevice &printer, const QString &onderzoeken)
         printer.abortDocument();
 }
 
-void printOnDefaultDestination(const QString &onderzoeken,
-                               std::chrono::steady_clock::time_point deadline,
+void printOnDefaultDestination(const QString &text, std::chrono::steady_clock::time_point deadline,
                                const std::atomic_bool &stop)
 {
     const CupsDestination::Bounds bounds{deadline, stop};
@@ -140,7 +137,7 @@ void printOnDefaultDestination(const QString &onderzoeken,
     PdfPrinterDevice device(destination->paper(), [&destination](const QByteArray &pdf) {
         return destination->submitPdf(pdf, jobTitle);
     });
-    printRecommendation(device, onderzoeken);
+    printDocument(device, text);
 }
 
 PrintQueue::PrintQueue(QObject *parent)
@@ -157,15 +154,15 @@ PrintQueue::~PrintQueue()
     m_worker.waitForDone(); // a running one gives up at its next wait
 }
 
-void PrintQueue::print(const QString &onderzoeken)
+void PrintQueue::print(const QString &text)
 {
     ++m_pending;
     // Counted from the click: a print comes out soon after it or not at all, also when an
     // earlier job held the queue.
     const auto deadline = std::chrono::steady_clock::now() + jobTimeLimit;
-    m_worker.start([this, onderzoeken, deadline] {
+    m_worker.start([this, text, deadline] {
         if (!m_stop)
-            printOnDefaultDestination(onderzoeken, deadline, m_stop);
+            printOnDefaultDestination(text, deadline, m_stop);
         --m_pending;
         Q_EMIT jobDone();
     });
