@@ -229,8 +229,8 @@ void TstCaptions::captionsFit_data()
     QTest::newRow("result") << page(&Registry::onderzoeken);
     QTest::newRow("calculator") << OpenWindow(
         [](Registry &pages) { return calculatorOf(pages.obees()); });
-    QTest::newRow("surgery popup")
-        << OpenWindow([](Registry &pages) { return popupOf<FrmHeelkundeInfo>(pages, pages.heelkunde()); });
+    QTest::newRow("surgery popup") << OpenWindow(
+        [](Registry &pages) { return popupOf<FrmHeelkundeInfo>(pages, pages.heelkunde()); });
     QTest::newRow("surgery list") << OpenWindow(
         [](Registry &pages) { return popupOf<FrmHeelkundeUitgebreid>(pages, pages.heelkunde()); });
     QTest::newRow("ASA popup") << OpenWindow(
