@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# The Debian package as Debian's own tools judge it, and the packaged program as a terminal
-# and a desktop see it:
-#   1. lintian on the package: no error and no warning;
-#   2. hardening: hardening-check on the packaged program, and every compile command of the
+# The installed tree and the Debian package, as Debian's own tools judge them, and the
+# packaged program as a terminal and a desktop see it:
+#   1. install: `cmake --install` puts the program, its menu entry, icon and metainfo in
+#      their places, and desktop-file-validate and appstreamcli find them valid;
+#   2. package: the package holds the same, its dependencies come from the binary
+#      (dpkg-shlibdeps), and unpacked, its tree is valid and its program finds every library;
+#   3. lintian on the package: no error and no warning;
+#   4. hardening: hardening-check on the packaged program, and every compile command of the
 #      build carrying the hardening flags that dpkg-buildflags gives;
-#   3. on an X display (Xvfb): the program starts whatever its arguments, its first window's
-#      class is the one that the desktop entry claims, and the window carries an icon;
-#   4. the metainfo's screenshots are the pictures kept in packaging/screenshots/.
+#   5. on an X display (Xvfb) and a private session bus, as on a desktop: the program starts
+#      whatever its arguments, its first window's class is the one that the desktop entry
+#      claims, and the window carries an icon;
+#   6. the metainfo's screenshots are the pictures kept in packaging/screenshots/.
 #   scripts/check-package.sh [BUILD_DIR]     BUILD_DIR: the release build (default: build/)
 # A line for each, and a summary as the last line; a failure ends it with status 1 and a line
 # "check-package: FAILED: WHAT" on standard error.
@@ -14,6 +19,13 @@ set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "${1:-$here/build}" && pwd)
+if [ -z "${CHECK_PACKAGE_BUS:-}" ]; then
+    command -v dbus-run-session >/dev/null \
+        || { echo "check-package: FAILED: dbus-run-session is missing (dbus-daemon)" >&2; exit 1; }
+    # The bus daemon's notice that it may not raise its file limit is no fault here.
+    CHECK_PACKAGE_BUS=private exec dbus-run-session -- bash "${BASH_SOURCE[0]}" "$build" \
+        2> >(grep -v 'Failed to set fd limit' >&2)
+fi
 program_name=examens-preoperatifs
 desktop_entry=$(basename "$(ls "$here"/packaging/*.desktop)")
 app_id=${desktop_entry%.desktop}
@@ -36,6 +48,30 @@ fail() {
     exit 1
 }
 
+# The installed tree under `root` (a prefix of /usr) holds the four pieces, valid.
+check_installed_tree() {
+    local root=$1 file
+    for file in "bin/$program_name" "share/applications/$app_id.desktop" \
+        "share/metainfo/$app_id.metainfo.xml" "share/icons/hicolor/scalable/apps/$app_id.svg"; do
+        [ -f "$root/$file" ] || fail "$file is not installed (see the install rules in packaging/CMakeLists.txt)"
+    done
+    desktop-file-validate "$root/share/applications/$app_id.desktop" \
+        || fail "desktop-file-validate finds faults in packaging/$app_id.desktop (above)"
+    appstreamcli validate --no-net "$root/share/metainfo/$app_id.metainfo.xml" >"$scratch/appstream" \
+        || { cat "$scratch/appstream" >&2; fail "appstreamcli finds faults in packaging/$app_id.metainfo.xml (above)"; }
+    grep -qx "Name=Examens préopératifs" "$root/share/applications/$app_id.desktop" \
+        || fail "the menu entry has another name: Name= in packaging/$app_id.desktop"
+    grep -qx "Exec=$program_name" "$root/share/applications/$app_id.desktop" \
+        || fail "the menu entry starts another program: Exec= in packaging/$app_id.desktop"
+}
+
+check_install() {
+    cmake --install "$build" --prefix "$scratch/install/usr" >"$scratch/install.log" 2>&1 \
+        || { cat "$scratch/install.log" >&2; fail "cmake --install"; }
+    check_installed_tree "$scratch/install/usr"
+    echo "install: program, menu entry, icon and metainfo in place and valid"
+}
+
 (cd "$build" && cpack -G DEB -B "$scratch/deb" >"$scratch/cpack.log" 2>&1) \
     || { cat "$scratch/cpack.log" >&2; fail "cpack"; }
 deb=$(ls "$scratch"/deb/*.deb)
@@ -43,6 +79,33 @@ root=$scratch/root
 dpkg-deb -x "$deb" "$root"
 program=$root/usr/bin/$program_name
 version=$(dpkg-deb --field "$deb" Version)
+
+check_package() {
+    dpkg-deb --contents "$deb" >"$scratch/contents"
+    local file
+    for file in "usr/bin/$program_name" "usr/share/applications/$app_id.desktop" \
+        "usr/share/metainfo/$app_id.metainfo.xml" \
+        "usr/share/icons/hicolor/scalable/apps/$app_id.svg"; do
+        grep -q " \./$file\$" "$scratch/contents" || fail "the package lacks $file (see packaging/CMakeLists.txt)"
+    done
+    # shlibdeps: the package of every library that the binary links, with its version.
+    local depends library package
+    depends=$(dpkg-deb --field "$deb" Depends)
+    for library in $(objdump -p "$build/app/$program_name" | awk '$1 == "NEEDED" { print $2 }'); do
+        package=$(dpkg -S "*/$library" 2>/dev/null | sed -n '1s/[:,].*//p')
+        [ -n "$package" ] || fail "no installed package holds $library, which the program links" \
+            "(install the library's package, and add it to scripts/dev.sh)"
+        [[ $depends == *"$package ("* ]] || fail "the package's Depends lacks $package (for $library):" \
+            "CPACK_DEBIAN_PACKAGE_SHLIBDEPS (dpkg-shlibdeps, from dpkg-dev) in packaging/CMakeLists.txt"
+    done
+    [[ $depends == *libqt6widgets6* ]] || fail "the package's Depends lacks Qt: $depends"
+    # Unpacked: the same tree, and a binary whose libraries all resolve.
+    check_installed_tree "$root/usr"
+    if ldd "$program" | grep 'not found' >&2; then
+        fail "the packaged program misses a library (above)"
+    fi
+    echo "package: $(basename "$deb"): dependencies, contents and unpacked tree valid"
+}
 
 check_lintian() {
     # Root may run lintian, and lintian says so on every run; that line is no finding.
@@ -118,7 +181,7 @@ check_window() {
     class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
     [ -n "$claimed" ] && [ "$class" = "$claimed" ] \
         || fail "the window's class is '$class', the desktop entry claims '$claimed'"
-    # The program gives its windows their icon just after the first page is painted.
+    # The icon may come a moment after the window is shown.
     local icons=0
     for _ in $(seq 40); do
         icons=$(xprop -id "$window" _NET_WM_ICON | grep -c 'Icon (' || true)
@@ -147,6 +210,8 @@ check_screenshots() {
     echo "metainfo: ${#urls[@]} screenshots, each in packaging/screenshots/"
 }
 
+check_install
+check_package
 check_lintian
 check_hardening
 check_window

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Set-up, build, and then either start the program or run every check and test headless.
-#   scripts/dev.sh run    installs the missing packages, builds, starts the program
-#   scripts/dev.sh test   installs the missing packages (the checks' too), builds, runs the
-#                         release checks (scripts/checks.sh), then the test suite, whose
-#                         summary closes the output
-# One line a step on the terminal; apt's and the build's own output go to build/logs/.
-# Quick when repeated: the build is incremental, and the checks run again only on what
-# changed since their last clean run (CI=true runs them all).
-# CMAKE_BUILD_PARALLEL_LEVEL limits the parallel jobs (default: one per core).
+#   scripts/dev.sh run    installs what building and running need, builds, starts the program
+#   scripts/dev.sh test   installs the test tools too, builds, checks the installed tree and
+#                         the Debian package (scripts/check-package.sh), builds the warnings,
+#                         clang-tidy and sanitizer builds (CMakePresets.json) and runs the
+#                         suite under the sanitizers, then the test suite, whose summary
+#                         closes the output
+# One line a step on the terminal; apt's and each build's own output go to build/logs/.
+# Quick when repeated: ninja builds, and clang-tidy checks, only what changed. CI=true
+# configures and builds every tree afresh. CMAKE_BUILD_PARALLEL_LEVEL limits the parallel
+# jobs (default: one per core).
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -17,34 +19,35 @@ mode=${1:-}
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 export CMAKE_BUILD_PARALLEL_LEVEL=$jobs
 
-# The Debian packages that the build and the program need, and most of what the test suite
-# needs; a new dependency goes here.
+# The Debian packages that building and running the program need; a new dependency goes here.
 packages=(
-    cmake ninja-build make g++ pkg-config  # make: the fuzz target's own small CMake project
-    qt6-base-dev libgl-dev qt6-svg-dev     # Qt Widgets, print support, SVG pictures
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev libgl-dev qt6-svg-dev     # Qt Widgets; SVG, to draw the pictures at build time
+    libcups2-dev                           # the CUPS headers (libcups is opened at the first print)
     fontconfig                             # fc-cache after installing fonts
     fonts-liberation fonts-dejavu-core     # the nearest faces to the program's fonts
-    fonts-dejavu-extra                     # DejaVu's condensed cut, for the DejaVu-only caption test
     qt6-translations-l10n                  # Qt's own texts in French (qtbase_fr)
-    poppler-utils                          # pdftotext / pdftoppm, for the print tests
-    cups cups-client cups-bsd printer-driver-cups-pdf   # a private scheduler in the print test
-    libcups2-dev strace                    # print jobs sent to CUPS; the print test's file check
-    clang libclang-rt-dev                  # the BMI fuzz target: libFuzzer and the sanitizer runtimes
-    libbenchmark-dev libx11-dev            # the benchmarks; the start-up watch (mapwatch)
-    libxdamage-dev                         # mapwatch: the first painted frame
-    imagemagick                            # tools/compare-screenshots.sh
 )
-# What only `dev.sh test` needs: the checks' tools (scripts/checks.sh), and the suite's X
-# display and tracer (its X11 runs, the print tests).
-check_packages=(
-    xvfb strace                            # start-up measure, files touched at run time
-    dbus-daemon                            # dbus-run-session: the start-up measure's session bus
+# What only `dev.sh test` needs: the suite's tools, the checks' and the on-demand measures'.
+test_packages=(
+    make clang libclang-rt-dev             # the BMI fuzz target, a small CMake project of its own
+    fonts-dejavu-extra                     # DejaVu's condensed cut, for the DejaVu-only caption test
+    poppler-utils                          # pdftotext / pdftoppm, for the print tests
+    cups cups-client cups-bsd printer-driver-cups-pdf   # a private scheduler in the print tests
+    xvfb strace dbus-daemon                # X11 runs, files touched at run time, a private session bus
+    libx11-dev libxdamage-dev              # mapwatch: the first window mapped and painted
+    libbenchmark-dev imagemagick           # the benchmarks; tools/compare-screenshots.sh
     desktop-file-utils appstream           # validation of the desktop entry and metainfo
     dpkg-dev file                          # the Debian package (dpkg-shlibdeps)
     lintian devscripts x11-utils           # the package judged (hardening-check); xprop
     clang-tidy clang-format                # the checks of the code itself
     openbox xdotool                        # a window manager and a real pointer: the double-click test
+    at-spi2-core                           # the accessibility bus: events a screen reader is sent
 )
+fresh=
+[ "${CI:-}" != true ] || fresh=yes
+# Set when this run installed packages: a build configured before may have missed them.
+installed_now=
 
 # A path as the user will type it: relative to the current folder when inside it.
 shown() { printf '%s' "${1#"$PWD"/}"; }
@@ -79,6 +82,7 @@ install_packages() {
         echo "Packages: all $# in place"
         return 0
     fi
+    installed_now=yes
     local -a sudo=()
     if [ "$(id -u)" -ne 0 ]; then
         command -v sudo >/dev/null || die "installing ${#missing[@]} packages: not root and no sudo" "" \
@@ -106,17 +110,31 @@ install_packages() {
     echo "done"
 }
 
+# Whether the tree of a preset is to be configured: never yet, afresh, or since its presets or
+# the installed packages changed.
+needs_configure() {
+    local cache=$1/CMakeCache.txt
+    [ ! -f "$cache" ] || [ -n "$fresh" ] || [ -n "$installed_now" ] \
+        || [ "$here/CMakePresets.json" -nt "$cache" ]
+}
+
+# Configures (when needed) and builds the tree of a preset.
+build_preset() {
+    local preset=$1 dir=$2
+    (
+        cd "$here"
+        if needs_configure "$dir"; then cmake --preset "$preset" ${fresh:+--fresh} || exit 1; fi
+        cmake --build --preset "$preset" --parallel "$jobs" ${fresh:+--clean-first}
+    )
+}
+
 build_release() {
     mkdir -p "$logs"
     local log=$logs/build.log
     local first=
     [ -f "$build/CMakeCache.txt" ] || first=" (the first build takes a few minutes)"
     printf 'Build: %s, RelWithDebInfo%s; log in %s ... ' "$(shown "$build")" "$first" "$(shown "$log")"
-    (
-        cd "$here"
-        if [ -n "$first" ]; then cmake --preset release; fi
-        cmake --build --preset release --parallel "$jobs"
-    ) >"$log" 2>&1 || {
+    build_preset release "$build" >"$log" 2>&1 || {
         echo "failed"
         grep -E -m 20 'error|Error|FAILED' "$log" >&2 || tail -n 20 "$log" >&2
         die "the build" "$log" "fix the first error above, then run the command again"
@@ -124,8 +142,86 @@ build_release() {
     if grep -q '^ninja: no work to do' "$log"; then echo "up to date"; else echo "done"; fi
 }
 
+# --- The checks that are builds or scripts; each sets `verdict`, or `failure` and `fix` ------
+
+check_package() {
+    bash "$here/scripts/check-package.sh" "$build" || {
+        failure=$(sed -n 's/^check-package: FAILED: //p' "$log" | tail -n 1)
+        fix="the tool's own report is in the log"
+        return 1
+    }
+    verdict=$(tail -n 1 "$log")
+}
+
+check_warnings() {
+    build_preset dev "$here/build-dev" || {
+        failure="warnings in the dev build (build-dev/)"
+        fix="mend the first warning in the log"
+        return 1
+    }
+    verdict="the whole tree builds with -Wall -Wextra -Wshadow -Wold-style-cast -Werror"
+}
+
+check_clang_tidy() {
+    build_preset tidy "$here/build-tidy" || {
+        failure="findings of clang-tidy (build-tidy/): $(grep -o -E '\[[a-z]+-[a-zA-Z.-]+(,-warnings-as-errors)?\]$' \
+            "$log" | sort -u | tr -d '[]' | sed 's/,-warnings-as-errors//' | paste -sd ' ')"
+        fix="mend what the log shows (each finding names its check), then run again"
+        return 1
+    }
+    local units
+    units=$(grep -c 'Building CXX object' "$log" || true)
+    if [ "$units" -eq 0 ]; then
+        verdict="no finding (every unit unchanged since its last check)"
+    else
+        verdict="no finding ($units units checked; ninja checks again only what changed)"
+    fi
+}
+
+check_sanitizers() {
+    build_preset asan "$here/build-asan" || {
+        failure="building the sanitizer build (build-asan/)"
+        fix="fix the first error in the log"
+        return 1
+    }
+    (cd "$here" && ctest --preset asan --parallel "$jobs") || {
+        failure="tests failed under the sanitizers: $(sed -n '/tests FAILED:/,$p' "$log" \
+            | awk 'NR > 1 { printf "%s ", $3 }')"
+        fix="each report is in the log; run one alone with: ctest --preset asan -R NAME"
+        return 1
+    }
+    verdict="the whole suite under ASan and UBSan, $(sed -n 's/.*tests failed out of //p' "$log") tests, no report"
+}
+
+# Runs every check, one line each, its output in build/logs/checks/NAME.log; then the failed
+# ones with their logs and what to do.
+run_checks() {
+    local dir=$logs/checks
+    mkdir -p "$dir"
+    echo "Checks (each one's output in $(shown "$dir")/):"
+    local -a failures=()
+    local name log verdict failure fix
+    for name in package warnings clang-tidy sanitizers; do
+        log=$dir/$name.log
+        verdict= failure= fix=
+        if "check_${name//-/_}" >"$log" 2>&1; then
+            printf '  %-7s %s: %s\n' passed "$name" "$verdict"
+        else
+            failure=${failure:-it stopped before its verdict}
+            printf '  %-7s %s: %s\n' FAILED "$name" "$failure"
+            failures+=("$(printf '%s: %s\n  log: %s\n  fix: %s' "$name" "$failure" "$(shown "$log")" \
+                "${fix:-read the end of the log}")")
+        fi
+    done
+    if [ ${#failures[@]} -gt 0 ]; then
+        printf '\nFAILED: %d of the checks:\n' "${#failures[@]}" >&2
+        printf '%s\n' "${failures[@]}" >&2
+        exit 1
+    fi
+}
+
 run_suite() {
-    echo "Test suite (ctest, offscreen):"
+    echo "Test suite (ctest, offscreen; the release checks among it: ctest -L release):"
     (cd "$here" && ctest --preset release --parallel "$jobs") || die \
         "the test suite: the tests named above" "$build/Testing/Temporary/LastTest.log" \
         "read the failing test's output above; run it alone with: ctest --preset release -R NAME"
@@ -139,9 +235,9 @@ run)
     exec "$build/app/examens-preoperatifs"
     ;;
 test)
-    install_packages "${packages[@]}" "${check_packages[@]}"
+    install_packages "${packages[@]}" "${test_packages[@]}"
     build_release
-    bash "$here/scripts/checks.sh" "$build"
+    run_checks
     # The suite last, so that its summary closes the output.
     run_suite
     ;;

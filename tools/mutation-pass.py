@@ -246,8 +246,9 @@ class Copy:
         built = run(["ninja", "-j1"] + self.targets, self.build)
         if built.returncode != 0:
             return "no-build", built.stdout
+        # The release checks judge the sources' layout and the program's files, not behaviour.
         command = ["ctest", "-j1", "--stop-on-failure", "--timeout", str(self.args.timeout),
-                   "--output-on-failure"]
+                   "--output-on-failure", "-LE", "release"]
         if self.args.exclude:
             command += ["-E", self.args.exclude]
         try:

@@ -2,7 +2,9 @@
 # Runs a GUI test program on X11, under a private Xvfb with no window manager: there a window
 # becomes active only when the program asks for it, so a page, popup or calculator shown
 # without being activated fails the test. (Qt's offscreen platform activates every window it
-# shows, which hides that fault.) Exits 77, "skipped", when there is no Xvfb.
+# shows, which hides that fault.) The program gets a private session bus, as on a desktop,
+# so that Qt's accessibility bridge launches no bus of its own. Exits 77, "skipped", when
+# there is no Xvfb or no dbus-run-session.
 #   on-private-x.sh PROGRAM [--except FUNCTION]... [--window-manager NAME] [FUNCTION]...
 # runs every test function of PROGRAM but those excepted (the ones that need a window
 # manager, such as maximising a window), or only the functions named; with a window manager
@@ -24,14 +26,12 @@ while [ $# -gt 0 ]; do
     esac
 done
 
-if ! command -v Xvfb >/dev/null; then
-    echo "no Xvfb: skipped"
-    exit 77
-fi
-if [ -n "$window_manager" ] && ! command -v "$window_manager" >/dev/null; then
-    echo "no $window_manager: skipped"
-    exit 77
-fi
+for tool in Xvfb dbus-run-session $window_manager; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "no $tool: skipped"
+        exit 77
+    fi
+done
 
 # shellcheck source=../../scripts/xvfb.sh
 . "$here/../../scripts/xvfb.sh"
@@ -65,4 +65,6 @@ if [ ${#except[@]} -gt 0 ]; then
     done < <(QT_QPA_PLATFORM=offscreen "$program" -functions)
 fi
 
-env -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM=xcb "$program" "${functions[@]}"
+# The bus daemon's notice that it may not raise its file limit is no fault here.
+dbus-run-session -- env -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM=xcb \
+    "$program" "${functions[@]}" 2> >(grep -v 'Failed to set fd limit' >&2)
