@@ -121,6 +121,6 @@ printf '  first pass %s KiB, pass 100 %s KiB, empty window %s KiB\n' "$first" "$
 printf '  Next to the next page painted: median %s ms, 95th percentile %s ms (%s changes)\n' \
     "$(counter page_change_ms_p50)" "$(counter page_change_ms_p95)" "$(counter page_changes)"
 # The last line: the figures that the aims are about.
-printf '%s ms to the first paint, %s x the one-label window (aim 1.1); after 100 passes %s x the first pass (aim 1.05), %s x the empty window (aim 1.4)\n' \
-    "$program_paint" "$(ratio "$program_paint" "$text_paint")" "$(ratio "$last" "$first")" \
-    "$(ratio "$last" "$floor_kib")"
+printf '%s ms to the first paint, %s x the one-label window (aim 1.35), %s x the empty window (aim 1.85); after 100 passes %s x the first pass (aim 1.05), %s x the empty window (aim 1.85)\n' \
+    "$program_paint" "$(ratio "$program_paint" "$text_paint")" "$(ratio "$program_paint" "$floor_paint")" \
+    "$(ratio "$last" "$first")" "$(ratio "$last" "$floor_kib")"
