@@ -255,9 +255,9 @@ void PageFrame::carryOut(const Decision &decision)
     } else if (const auto *prompt = std::get_if<Prompt>(&decision)) {
         showPrompt(platform, QString::fromStdString(prompt->text));
     } else if (const auto *refusal = std::get_if<Refusal>(&decision)) {
-        const MessageResult answer = platform.showMessage({QString::fromStdString(refusal->caption),
-                                                 QString::fromStdString(refusal->prompt()),
-                                                 MessageButtons::YesNo});
+        const MessageResult answer = platform.showMessage(
+            {QString::fromStdString(refusal->caption), QString::fromStdString(refusal->prompt()),
+             MessageButtons::YesNo});
         if (answer == MessageResult::Yes)
             platform.endProgram();
     }
