@@ -88,6 +88,7 @@ private Q_SLOTS:
     void tooltipIsTheLineUnderThePointer();
     void nothingIsCopiedUnlessAsked();
     void menuFromMouseAndKeyboard();
+    void copyConfirmedToAScreenReader();
     void reasonsWindowOpensAndGoesAway();
     void answersOfThePatient_data();
     void answersOfThePatient();
@@ -397,23 +398,50 @@ void TstResultReasons::menuFromMouseAndKeyboard()
                                  label.mapToGlobal(QPoint(20, 40)));
     QApplication::sendEvent(&label, &rightClick);
     QTRY_VERIFY(menu.isVisible());
+    QCOMPARE(menu.activeAction(), nullptr); // the pointer selects what it rests on
     closeMenu();
 
+    // Opened by the keys, "Copier" is selected at once, for a screen reader to speak.
+    const auto openedWithCopySelected = [&menu, &closeMenu] {
+        QTRY_VERIFY(menu.isVisible());
+        QCOMPARE(menu.activeAction(), menu.actions().at(0));
+        closeMenu();
+    };
     for (QWidget *focus :
          {static_cast<QWidget *>(result.CmdStart), static_cast<QWidget *>(result.CmdPrint)}) {
         focus->setFocus();
         QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
-        QTRY_VERIFY(menu.isVisible());
-        closeMenu();
+        openedWithCopySelected();
         QTest::keyClick(focus, Qt::Key_Menu);
-        QTRY_VERIFY(menu.isVisible());
-        closeMenu();
+        openedWithCopySelected();
         QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(2, 2),
                               focus->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(focus, &key);
-        QTRY_VERIFY(menu.isVisible());
-        closeMenu();
+        openedWithCopySelected();
     }
+}
+
+// Shift+F10 and Enter copy the recommendation, and a notification in the page tells a
+// screen reader so, again at each copy.
+void TstResultReasons::copyConfirmedToAScreenReader()
+{
+    FrmOnderzoeken &result = showResult(asa23Patient(tenLines()));
+    QObject *const notice = result.findChild<QObject *>(QStringLiteral("SpokenNotice"));
+    QVERIFY(notice);
+    QAccessibleInterface *const iface = QAccessible::queryAccessibleInterface(notice);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Notification);
+    QCOMPARE(iface->parent()->object(), &result);
+    QCOMPARE(iface->text(QAccessible::Name), QString()); // nothing told before a copy
+    QGuiApplication::clipboard()->clear();
+
+    QTest::keyClick(result.CmdStart, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(result.resultMenu()->isVisible());
+    QTest::keyClick(result.resultMenu(), Qt::Key_Return);
+    QTRY_VERIFY(!result.resultMenu()->isVisible());
+    QCOMPARE(QGuiApplication::clipboard()->text(), result.copiedText());
+    QCOMPARE(iface->text(QAccessible::Name),
+             QStringLiteral("Recommandation copiée dans le presse-papiers"));
 }
 
 // "Pourquoi ?" from the keyboard opens the reasons window, active, read-only, holding every
@@ -436,8 +464,7 @@ void TstResultReasons::reasonsWindowOpensAndGoesAway()
         QTest::keyClick(result.CmdStart, Qt::Key_F10, Qt::ShiftModifier);
         QMenu &menu = *result.resultMenu();
         QTRY_VERIFY(menu.isVisible());
-        QTest::keyClick(&menu, Qt::Key_Down);
-        QTest::keyClick(&menu, Qt::Key_Down);
+        QTest::keyClick(&menu, Qt::Key_Down); // from "Copier", selected as the menu opens
         QCOMPARE(menu.activeAction(), menu.actions().at(1));
         QTest::keyClick(&menu, Qt::Key_Return);
         QTRY_VERIFY(result.reasonsWindow());
