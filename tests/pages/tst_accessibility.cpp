@@ -327,13 +327,15 @@ void TstAccessibility::answersDescribedByTheirQuestion()
         for (QAbstractButton *answer : answers) {
             if (!answer->isCheckable())
                 continue;
-            // A sub-option of the comorbidity page is described by its box, the other
-            // answers by the page's question.
-            const QString description =
-                subOptionBox(answer).isEmpty() ? page->Label1->text() : subOptionBox(answer);
+            // A sub-option of the comorbidity page is described by the box it ticks, the
+            // other answers by the page's question.
+            const QString box = subOptionBox(answer);
+            const QString description = box.isEmpty()
+                ? page->Label1->text()
+                : QStringLiteral("coche la case « %1 »").arg(box);
             QCOMPARE(accessibleText(answer, QAccessible::Description), description);
-            if (!subOptionBox(answer).isEmpty()) // their group is named by the box too
-                QCOMPARE(accessibleText(answer->parentWidget(), QAccessible::Name), description);
+            if (!box.isEmpty()) // their group is named by the box
+                QCOMPARE(accessibleText(answer->parentWidget(), QAccessible::Name), box);
             QCOMPARE(accessibleText(answer, QAccessible::Name), answer->text());
             ++described;
         }
