@@ -140,10 +140,10 @@ void TstAccessibility::windowsNamedWithTheirRoles_data()
         &Registry::asa) << QStringLiteral("Exemples des classes ASA 2 et 3")
                                << dialog;
     QTest::newRow("reasons window") << Opener([](Registry &pages) -> QWidget * {
-        auto *const window =
+        auto *const reasons =
             new ReasonsWindow(pages.activation(), pages.onderzoeken(), QStringLiteral("- un ECG"));
-        window->showForPage();
-        return window;
+        reasons->showForPage();
+        return reasons;
     }) << QStringLiteral("Pourquoi ?")
                                     << dialog;
 }
