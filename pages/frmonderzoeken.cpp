@@ -37,6 +37,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolTip>
+#include <QWindow>
 
 FrmOnderzoeken::FrmOnderzoeken(Registry &registry)
     : PageFrame(registry, Page::Onderzoeken, QString(), heading(), Arrows::None)
@@ -116,9 +117,24 @@ void FrmOnderzoeken::openResultMenu(const QPoint &globalPos, MenuOpener opener)
     if (m_menu->isVisible())
         return;
     m_menu->popup(globalPos);
-    // Opened by the keys, the menu has its first item selected, which a screen reader speaks.
     if (opener == MenuOpener::Keyboard)
-        m_menu->setActiveAction(m_menu->actions().constFirst());
+        selectFirstItem();
+}
+
+// Opened by the keys, the menu has its first item selected, which a screen reader speaks;
+// selected again once the menu's window has the focus, where the platform gives it that,
+// since the page's activation that a screen reader is told of then is spoken after it.
+void FrmOnderzoeken::selectFirstItem()
+{
+    QAction *const first = m_menu->actions().constFirst();
+    m_menu->setActiveAction(first);
+    connect(
+        qGuiApp, &QGuiApplication::focusWindowChanged, m_menu,
+        [this, first](QWindow *window) {
+            if (window == m_menu->windowHandle() && m_menu->activeAction() == first)
+                m_menu->setActiveAction(first);
+        },
+        Qt::SingleShotConnection);
 }
 
 void FrmOnderzoeken::openResultMenuByKeyboard()

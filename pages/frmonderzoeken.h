@@ -66,6 +66,7 @@ private:
     void createResultMenu();
     void openResultMenu(const QPoint &globalPos, MenuOpener opener);
     void openResultMenuByKeyboard();
+    void selectFirstItem();
     void copyRecommendation();
     void showReasons();
     void cmdStartClicked();
