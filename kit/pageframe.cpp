@@ -83,6 +83,9 @@ PageFrame::PageFrame(PageSet &pages, Page page, const QString &frameCaption,
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
     Label1->setFont(msSansSerif(9.75, true));
+    // A screen reader speaks the frame's name as the page opens: the question with its number.
+    if (!frameCaption.isEmpty())
+        Frame1->setAccessibleName(frameCaption + QStringLiteral(" : ") + question);
 
     if (arrows != Arrows::None) {
         CmdVolgende = arrowButton(Frame1, Picture::Next, 6480);

@@ -183,10 +183,12 @@ void FrmComorbiditeit::buildSubOptions()
 void FrmComorbiditeit::coupleSubOptions(QCheckBox *box, Field field, QButtonGroup *group,
                                         std::initializer_list<Field> details)
 {
-    // A screen reader tells the box with each of its sub-options, and names their group.
+    // A screen reader tells with each sub-option the box that choosing it ticks, and names
+    // their group by the box.
     const auto subOptions = group->buttons();
+    const QString ticks = QStringLiteral("coche la case ") + quotedCaption(box->text());
     for (QAbstractButton *subOption : subOptions)
-        subOption->setAccessibleDescription(box->text());
+        subOption->setAccessibleDescription(ticks);
     if (!subOptions.isEmpty())
         subOptions.first()->parentWidget()->setAccessibleName(box->text());
     connect(box, &QCheckBox::toggled, this,

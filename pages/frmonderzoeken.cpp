@@ -18,6 +18,7 @@
 #include "pages/reasons.h"
 #include "pages/registry.h"
 #include "windows/reasonswindow.h"
+#include "windows/spokennotice.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -36,6 +37,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolTip>
+#include <QWindow>
 
 FrmOnderzoeken::FrmOnderzoeken(Registry &registry)
     : PageFrame(registry, Page::Onderzoeken, QString(), heading(), Arrows::None)
@@ -74,8 +76,9 @@ FrmOnderzoeken::FrmOnderzoeken(Registry &registry)
     createResultMenu();
     // A right click on the result opens its menu; the pointer resting on a line, its reasons.
     LblOnderzoeken->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(LblOnderzoeken, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { openResultMenu(LblOnderzoeken->mapToGlobal(pos)); });
+    connect(LblOnderzoeken, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        openResultMenu(LblOnderzoeken->mapToGlobal(pos), MenuOpener::Pointer);
+    });
     LblOnderzoeken->installEventFilter(this);
 }
 
@@ -103,16 +106,41 @@ void FrmOnderzoeken::createResultMenu()
     openMenu->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
     openMenu->setShortcutContext(Qt::WindowShortcut);
     addAction(openMenu);
-    connect(openMenu, &QAction::triggered, this, [this] {
-        openResultMenu(LblOnderzoeken->mapToGlobal(LblOnderzoeken->contentsRect().topLeft()));
-    });
+    connect(openMenu, &QAction::triggered, this, &FrmOnderzoeken::openResultMenuByKeyboard);
+
+    m_copiedNotice = new SpokenNotice(*this);
 }
 
-void FrmOnderzoeken::openResultMenu(const QPoint &globalPos)
+void FrmOnderzoeken::openResultMenu(const QPoint &globalPos, MenuOpener opener)
 {
     // The platform may send its own context-menu event for the menu key as well.
-    if (!m_menu->isVisible())
-        m_menu->popup(globalPos);
+    if (m_menu->isVisible())
+        return;
+    m_menu->popup(globalPos);
+    if (opener == MenuOpener::Keyboard)
+        selectFirstItem();
+}
+
+// Opened by the keys, the menu has its first item selected, which a screen reader speaks;
+// selected again once the menu's window has the focus, where the platform gives it that,
+// since the page's activation that a screen reader is told of then is spoken after it.
+void FrmOnderzoeken::selectFirstItem()
+{
+    QAction *const first = m_menu->actions().constFirst();
+    m_menu->setActiveAction(first);
+    connect(
+        qGuiApp, &QGuiApplication::focusWindowChanged, m_menu,
+        [this, first](QWindow *window) {
+            if (window == m_menu->windowHandle() && m_menu->activeAction() == first)
+                m_menu->setActiveAction(first);
+        },
+        Qt::SingleShotConnection);
+}
+
+void FrmOnderzoeken::openResultMenuByKeyboard()
+{
+    openResultMenu(LblOnderzoeken->mapToGlobal(LblOnderzoeken->contentsRect().topLeft()),
+                   MenuOpener::Keyboard);
 }
 
 // The menu key as the platform reports it, from whichever control has the focus.
@@ -122,7 +150,7 @@ void FrmOnderzoeken::contextMenuEvent(QContextMenuEvent *event)
         PageFrame::contextMenuEvent(event);
         return;
     }
-    openResultMenu(LblOnderzoeken->mapToGlobal(LblOnderzoeken->contentsRect().topLeft()));
+    openResultMenuByKeyboard();
 }
 
 bool FrmOnderzoeken::eventFilter(QObject *watched, QEvent *event)
@@ -197,6 +225,7 @@ QString FrmOnderzoeken::copiedText() const
 void FrmOnderzoeken::copyRecommendation()
 {
     QGuiApplication::clipboard()->setText(copiedText());
+    m_copiedNotice->say(QStringLiteral("Recommandation copiée dans le presse-papiers"));
 }
 
 ReasonsWindow *FrmOnderzoeken::reasonsWindow() const

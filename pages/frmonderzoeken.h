@@ -9,6 +9,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class ReasonsWindow;
+class SpokenNotice;
 class Registry;
 
 // The result page: the recommendation for the patient whom the answers describe, rebuilt
@@ -16,7 +17,7 @@ class Registry;
 // active window and at each print, so that it never shows or prints an earlier patient's.
 // On demand it tells why: the reasons of a line as its tooltip, of every line in a window
 // of their own ("Pourquoi ?") and as the result's description for a screen reader; and it
-// copies the recommendation as plain text ("Copier", Ctrl+C).
+// copies the recommendation as plain text ("Copier", Ctrl+C), which a screen reader confirms.
 class FrmOnderzoeken final : public PageFrame {
     Q_OBJECT
 public:
@@ -61,8 +62,11 @@ private:
     void WisAntwoorden();
     void buildRecommendation();
     void showRecommendation(const Recommendation &recommendation);
+    enum class MenuOpener { Pointer, Keyboard };
     void createResultMenu();
-    void openResultMenu(const QPoint &globalPos);
+    void openResultMenu(const QPoint &globalPos, MenuOpener opener);
+    void openResultMenuByKeyboard();
+    void selectFirstItem();
     void copyRecommendation();
     void showReasons();
     void cmdStartClicked();
@@ -72,4 +76,5 @@ private:
     Recommendation m_recommendation; // what LblOnderzoeken shows, with the reasons
     QMenu *m_menu = nullptr;
     QPointer<ReasonsWindow> m_reasonsWindow;
+    SpokenNotice *m_copiedNotice = nullptr; // tells a screen reader that "Copier" copied
 };

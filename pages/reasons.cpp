@@ -13,13 +13,19 @@
 
 namespace {
 
+// An answer whose caption alone could be read as another question's, with its question.
+QString withQuestion(const char *question, const QString &caption)
+{
+    return QString::fromUtf8(question) + QStringLiteral(" : ") + quotedCaption(caption);
+}
+
 QString codedWords(const CodedAnswer &answer)
 {
     switch (answer.group) {
     case CodedGroup::Leeftijd:
-        return quotedCaption(FrmLeeftijd::optionCaption(answer.code));
+        return withQuestion("Age", FrmLeeftijd::optionCaption(answer.code));
     case CodedGroup::Heelkunde:
-        return quotedCaption(FrmHeelkunde::optionCaption(answer.code));
+        return withQuestion("Chirurgie", FrmHeelkunde::optionCaption(answer.code));
     case CodedGroup::Asa:
         return quotedCaption(FrmAsa::optionCaption(answer.code));
     case CodedGroup::Obees:
@@ -27,7 +33,7 @@ QString codedWords(const CodedAnswer &answer)
     case CodedGroup::Anemie:
         return FrmAnemie::question() + u' ' + quotedCaption(FrmAnemie::optionCaption(answer.code));
     case CodedGroup::Anesthesie:
-        return quotedCaption(FrmAnesthesie::optionCaption(answer.code));
+        return withQuestion("Anesthésie", FrmAnesthesie::optionCaption(answer.code));
     }
     return {};
 }
@@ -43,15 +49,36 @@ QString enumeration(const QStringList &parts)
 
 const QString indent = QStringLiteral("    ");
 
-// How many, then which, one a line below.
-QString riskFactorWords(const std::vector<RuleAnswer> &factors)
+QString riskFactorCount(std::size_t count)
 {
-    QString words = factors.size() == 1
-        ? QStringLiteral("1 facteur de risque cardiaque :")
-        : QStringLiteral("%1 facteurs de risque cardiaque :").arg(factors.size());
-    for (const RuleAnswer &factor : factors)
-        words += u'\n' + indent + answerWords(factor);
-    return words;
+    return count == 1 ? QStringLiteral("1 facteur de risque cardiaque")
+                      : QStringLiteral("%1 facteurs de risque cardiaque").arg(count);
+}
+
+// Each factor on an indented line of its own that says which of how many it is, as a
+// screen reader, which does not speak the indentation, reads it.
+QString riskFactorLines(const std::vector<RuleAnswer> &factors)
+{
+    QString lines;
+    for (std::size_t i = 0; i < factors.size(); ++i) {
+        lines += u'\n' + indent
+            + QStringLiteral("facteur de risque %1 sur %2 : ").arg(i + 1).arg(factors.size())
+            + answerWords(factors[i]);
+    }
+    return lines;
+}
+
+// The patient's cardiac risk factors, the same for every row that counts them; none where
+// no row that fired counts them.
+const std::vector<RuleAnswer> *countedRiskFactors(const Recommendation &recommendation)
+{
+    for (const ShownLine &line : recommendation.lines) {
+        for (const Reason &reason : line.reasons) {
+            if (reason.rule->risk.asked())
+                return &reason.riskFactors;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -65,30 +92,38 @@ QString answerWords(const RuleAnswer &answer)
     return quotedCaption(FrmGeneesmiddelen::caption(std::get<MedicationFlag>(answer)));
 }
 
-QString reasonWords(const Reason &reason)
+QString reasonWords(const Reason &reason, RiskFactors riskFactors)
 {
     QStringList parts;
     for (const RuleAnswer &answer : reason.rule->reads)
         parts << answerWords(answer);
-    if (reason.rule->risk.asked())
-        parts << riskFactorWords(reason.riskFactors);
+    if (reason.rule->risk.asked()) {
+        const QString count = riskFactorCount(reason.riskFactors.size());
+        parts << (riskFactors == RiskFactors::Listed
+                      ? count + QStringLiteral(" :") + riskFactorLines(reason.riskFactors)
+                      : count + QStringLiteral(" (voir plus haut)"));
+    }
     return enumeration(parts);
 }
 
-QString lineWithReasons(const ShownLine &line)
+QString lineWithReasons(const ShownLine &line, RiskFactors riskFactors)
 {
     QString text = QString::fromUtf8(line.text.data(), qsizetype(line.text.size()));
     if (line.reasons.empty())
-        text += u'\n' + indent + QStringLiteral("aucune règle ne s'applique");
+        text += u'\n' + indent + QStringLiteral("aucune réponse n'appelle d'examen");
     for (const Reason &reason : line.reasons)
-        text += u'\n' + indent + reasonWords(reason).replace(u'\n', u'\n' + indent);
+        text += u'\n' + indent + reasonWords(reason, riskFactors).replace(u'\n', u'\n' + indent);
     return text;
 }
 
 QString reasonsText(const Recommendation &recommendation)
 {
     QStringList blocks;
+    if (const std::vector<RuleAnswer> *const factors = countedRiskFactors(recommendation)) {
+        blocks << QStringLiteral("Le patient a %1 :").arg(riskFactorCount(factors->size()))
+                + riskFactorLines(*factors) + u'\n';
+    }
     for (const ShownLine &line : recommendation.lines)
-        blocks << lineWithReasons(line);
+        blocks << lineWithReasons(line, RiskFactors::Above);
     return blocks.join(u'\n');
 }

@@ -31,12 +31,16 @@
 
 #include <functional>
 
+Q_DECLARE_METATYPE(Page)
+
 class TstAccessibility final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
     void windowsNamedWithTheirRoles_data();
     void windowsNamedWithTheirRoles();
+    void pagesTellTheirQuestion_data();
+    void pagesTellTheirQuestion();
     void resultTextAnnounced();
     void calculatorEscapeBackToPage();
     void pictureButtonsHaveNames_data();
@@ -169,6 +173,48 @@ void TstAccessibility::windowsNamedWithTheirRoles()
         window->close();
 }
 
+void TstAccessibility::pagesTellTheirQuestion_data()
+{
+    QTest::addColumn<Page>("page");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name");
+    const auto row = [](const char *tag, Page page, const char *caption, const char *name) {
+        QTest::newRow(tag) << page << QString::fromUtf8(caption) << QString::fromUtf8(name);
+    };
+    row("age", Page::Leeftijd, "Question 1", "Question 1 : Age?");
+    row("surgery", Page::Heelkunde, "Question 2", "Question 2 : Quelle chirurgie?");
+    row("ASA", Page::Asa, "Question 3", "Question 3 : Quelle classification ASA?");
+    row("obesity", Page::Obees, "Question 4", "Question 4 : Le patient est-il obèse? (BMI > 30)");
+    row("anaemia", Page::Anemie, "Question 5",
+        "Question 5 : Y a-t-il un antécédent d'anémie ou une perte de sang récente?");
+    row("comorbidities", Page::Comorbiditeit, "Question 5",
+        "Question 5 : Quelles comorbidités chez ce patient?");
+    row("medications", Page::Geneesmiddelen, "Question 6",
+        "Question 6 : Quels sont les médicaments pris par ce patient?");
+    row("anaesthesia", Page::Anesthesie, "Question 7", "Question 7 : Quelle anesthésie?");
+}
+
+// The frame, which a screen reader speaks as the page opens, is named by the page's number
+// and its question; what it shows is still the number alone.
+void TstAccessibility::pagesTellTheirQuestion()
+{
+    QFETCH(Page, page);
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+    RecordingPlatform platform;
+    Registry pages(platform);
+    PageFrame &frame = pages.page(page);
+    frame.showPage();
+    QTRY_COMPARE(QApplication::activeWindow(), &frame);
+    QAccessibleInterface *const iface = QAccessible::queryAccessibleInterface(frame.Frame1);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->role(), QAccessible::Grouping);
+    QCOMPARE(frame.Frame1->title(), caption);
+    // The focus is in the frame, so a screen reader speaks it with the focused button.
+    QVERIFY(frame.Frame1->isAncestorOf(QApplication::focusWidget()));
+}
+
 // The result page tells its result: with the button that has the focus when it opens, and
 // in the result label.
 void TstAccessibility::resultTextAnnounced()
@@ -281,13 +327,15 @@ void TstAccessibility::answersDescribedByTheirQuestion()
         for (QAbstractButton *answer : answers) {
             if (!answer->isCheckable())
                 continue;
-            // A sub-option of the comorbidity page is described by its box, the other
-            // answers by the page's question.
-            const QString description =
-                subOptionBox(answer).isEmpty() ? page->Label1->text() : subOptionBox(answer);
+            // A sub-option of the comorbidity page is described by the box it ticks, the
+            // other answers by the page's question.
+            const QString box = subOptionBox(answer);
+            const QString description = box.isEmpty()
+                ? page->Label1->text()
+                : QStringLiteral("coche la case « %1 »").arg(box);
             QCOMPARE(accessibleText(answer, QAccessible::Description), description);
-            if (!subOptionBox(answer).isEmpty()) // their group is named by the box too
-                QCOMPARE(accessibleText(answer->parentWidget(), QAccessible::Name), description);
+            if (!box.isEmpty()) // their group is named by the box
+                QCOMPARE(accessibleText(answer->parentWidget(), QAccessible::Name), box);
             QCOMPARE(accessibleText(answer, QAccessible::Name), answer->text());
             ++described;
         }

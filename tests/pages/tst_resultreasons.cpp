@@ -79,6 +79,8 @@ private Q_SLOTS:
 
     void reasonsInThePagesWords_data();
     void reasonsInThePagesWords();
+    void riskFactorsListedOnce_data();
+    void riskFactorsListedOnce();
     void patients_data();
     void copyIsTheShownTextWithLineFeeds_data() { patients_data(); }
     void copyIsTheShownTextWithLineFeeds();
@@ -88,6 +90,7 @@ private Q_SLOTS:
     void tooltipIsTheLineUnderThePointer();
     void nothingIsCopiedUnlessAsked();
     void menuFromMouseAndKeyboard();
+    void copyConfirmedToAScreenReader();
     void reasonsWindowOpensAndGoesAway();
     void answersOfThePatient_data();
     void answersOfThePatient();
@@ -131,7 +134,8 @@ void TstResultReasons::reasonsInThePagesWords_data()
 {
     QTest::addColumn<Patient>("patient");
     QTest::addColumn<QString>("line");
-    QTest::addColumn<QStringList>("reasons");
+    QTest::addColumn<QStringList>("reasons"); // as the reasons window gives them
+    QTest::addColumn<QStringList>("tooltip"); // where the line's tooltip gives others
 
     using namespace codes;
     using namespace item;
@@ -145,61 +149,127 @@ void TstResultReasons::reasonsInThePagesWords_data()
         v.anesthesie = anesthesie;
         return asa23Patient(v);
     };
+    const QStringList same;
     QTest::newRow("ECG from the age band and hypertension")
         << patient(asa2, leeftijd61_70, mineure, {"hypertensie"}) << ecg
-        << QStringList{"« 61 - 70 »", "« hypertension sévère »"};
-    QTest::newRow("first grade: one risk factor, which")
+        << QStringList{"Age : « 61 - 70 »", "« hypertension sévère »"} << same;
+    // The window lists the risk factors once, above the lines; a tooltip, alone, lists them.
+    QTest::newRow("first grade: one risk factor")
         << patient(asa2, leeftijdOver70, mineure, {}) << bb1
-        << QStringList{"1 facteur de risque cardiaque :", "    « > 70 »"};
-    QTest::newRow("second grade: three risk factors, which")
+        << QStringList{"1 facteur de risque cardiaque (voir plus haut)"}
+        << QStringList{"1 facteur de risque cardiaque :",
+                       "    facteur de risque 1 sur 1 : Age : « > 70 »"};
+    QTest::newRow("second grade: three risk factors")
         << patient(asa2, leeftijdOver70, majeure, {"hartlijden", "tia_cva"}) << bb2
-        << QStringList{"3 facteurs de risque cardiaque :", "    « > 70 »",
-                       "    « cardiopathie ischémique »", "    « antécédent AIT/AVC »"};
+        << QStringList{"3 facteurs de risque cardiaque (voir plus haut)"}
+        << QStringList{
+               "3 facteurs de risque cardiaque :", "    facteur de risque 1 sur 3 : Age : « > 70 »",
+               "    facteur de risque 2 sur 3 : « cardiopathie ischémique »",
+               "    facteur de risque 3 sur 3 : « antécédent AIT/AVC »"};
     QTest::newRow("renal from major surgery with risk factors")
         << patient(asa2, leeftijd16_50, majeure, {"hartlijden", "diabetes", "insulinedependent"})
         << renal
-        << QStringList{
-               "« majeure » et 2 facteurs de risque cardiaque :", "    « cardiopathie ischémique »",
-               "    « insulino dépendant »", "« diabète » et « majeure »"};
+        << QStringList{"Chirurgie : « majeure » et 2 facteurs de risque cardiaque (voir plus haut)",
+                       "« diabète » et Chirurgie : « majeure »"}
+        << QStringList{"Chirurgie : « majeure » et 2 facteurs de risque cardiaque :",
+                       "    facteur de risque 1 sur 2 : « cardiopathie ischémique »",
+                       "    facteur de risque 2 sur 2 : « insulino dépendant »",
+                       "« diabète » et Chirurgie : « majeure »"};
     QTest::newRow("coagulation: renal, ASA 3, intermediate")
         << patient(asa3, leeftijd16_50, intermediaire, {"nierlijden"}) << hemostase
-        << QStringList{"« insuffisance rénale », « ASA 3 » et « intermédiaire »"};
+        << QStringList{"« insuffisance rénale », « ASA 3 » et Chirurgie : « intermédiaire »"}
+        << same;
+    QTest::newRow("coagulation: renal, anaesthesia not known")
+        << patient(asa2, leeftijd16_50, mineure, {"nierlijden"}, nonConnue) << hemostase
+        << QStringList{"« insuffisance rénale » et Anesthésie : « non connue »"} << same;
     QTest::newRow("lung function from the severe sub-option")
         << patient(asa2, leeftijd16_50, mineure, {"longlijden", "ernstig"}) << long_
-        << QStringList{"« insuffisance pulmonaire » et « sévère (ASA 3) »"};
+        << QStringList{"« insuffisance pulmonaire » et « sévère (ASA 3) »"} << same;
     QTest::newRow("coagulation: liver disease, locoregional")
         << patient(asa2, leeftijd16_50, mineure, {"leverziekte"}, locoregionale) << hemostase
-        << QStringList{"« maladie hépatique ou éthylisme » et « locorégionale »"};
-    QTest::newRow("ASA 2: nothing applies") << patient(asa2, leeftijd16_50, mineure, {}) << none
-                                            << QStringList{"aucune règle ne s'applique"};
+        << QStringList{"« maladie hépatique ou éthylisme » et Anesthésie : « locorégionale »"}
+        << same;
+    QTest::newRow("ASA 2: nothing applies")
+        << patient(asa2, leeftijd16_50, mineure, {}) << none
+        << QStringList{"aucune réponse n'appelle d'examen"} << same;
     QTest::newRow("ASA 1: a yes with its question")
         << asa1Patient(leeftijd16_50, mineure, oui, oui) << glycemie
-        << QStringList{"Le patient est-il obèse? (BMI > 30) « oui »"};
+        << QStringList{"Le patient est-il obèse? (BMI > 30) « oui »"} << same;
     QTest::newRow("ASA 1: blood count from the anaemia answer and major surgery")
         << asa1Patient(leeftijd16_50, majeure, non, oui) << cofo
         << QStringList{"Y a-t-il un antécédent d'anémie ou une perte de sang récente? « oui »",
-                       "« majeure »"};
+                       "Chirurgie : « majeure »"}
+        << same;
     QTest::newRow("ASA 1: the ECG line with its two blanks")
         << asa1Patient(leeftijd51_60, mineure, non, non) << QStringLiteral("- faire  un ECG")
-        << QStringList{"« 51 - 60 »"};
-    QTest::newRow("ASA 1: nothing applies") << asa1Patient(leeftijd16_50, mineure, non, non) << none
-                                            << QStringList{"aucune règle ne s'applique"};
+        << QStringList{"Age : « 51 - 60 »"} << same;
+    QTest::newRow("ASA 1: nothing applies")
+        << asa1Patient(leeftijd16_50, mineure, non, non) << none
+        << QStringList{"aucune réponse n'appelle d'examen"} << same;
 }
 
-// The reasons of one line, as its tooltip and the reasons window give them.
+// The reasons of one line, as the reasons window and its tooltip give them.
 void TstResultReasons::reasonsInThePagesWords()
 {
     QFETCH(Patient, patient);
     QFETCH(QString, line);
     QFETCH(QStringList, reasons);
+    QFETCH(QStringList, tooltip);
 
     FrmOnderzoeken &result = showResult(patient);
     QStringList lines = result.onderzoeken.split(QStringLiteral("\r\n"));
     lines.removeFirst();
     const int index = int(lines.indexOf(line));
     QVERIFY2(index >= 0, qPrintable(result.onderzoeken));
-    QCOMPARE(result.reasonsOfLine(index), withReasons(line, reasons));
-    QVERIFY(result.LblOnderzoeken->accessibleDescription().contains(withReasons(line, reasons)));
+    QCOMPARE(result.reasonsOfLine(index), withReasons(line, tooltip.isEmpty() ? reasons : tooltip));
+    const QString description = result.LblOnderzoeken->accessibleDescription();
+    QVERIFY2(description.contains(withReasons(line, reasons) + u'\n')
+                 || description.endsWith(withReasons(line, reasons)),
+             qPrintable(description));
+}
+
+void TstResultReasons::riskFactorsListedOnce_data()
+{
+    QTest::addColumn<Patient>("patient");
+    QTest::addColumn<QStringList>("riskFactors"); // as the reasons start with them
+    using namespace codes;
+    Asa23Example young; // no risk factor
+    QTest::newRow("ASA 2, none") << asa23Patient(young) << QStringList{};
+    QTest::newRow("ASA 1 over 70: its rules count none")
+        << asa1Patient(leeftijdOver70, majeure, non, non) << QStringList{};
+    QTest::newRow("ten lines: four, counted on three lines")
+        << asa23Patient(tenLines())
+        << QStringList{"Le patient a 4 facteurs de risque cardiaque :",
+                       "    facteur de risque 1 sur 4 : Age : « > 70 »",
+                       "    facteur de risque 2 sur 4 : « cardiopathie ischémique »",
+                       "    facteur de risque 3 sur 4 : « décompensation cardiaque »",
+                       "    facteur de risque 4 sur 4 : « antécédent AIT/AVC »"};
+}
+
+// The patient's cardiac risk factors are listed once, each saying which of how many it is
+// (a screen reader does not speak the indentation), before the lines, which refer to them.
+void TstResultReasons::riskFactorsListedOnce()
+{
+    QFETCH(Patient, patient);
+    QFETCH(QStringList, riskFactors);
+    FrmOnderzoeken &result = showResult(patient);
+    const QString reasons = result.LblOnderzoeken->accessibleDescription();
+    if (riskFactors.isEmpty()) {
+        QVERIFY2(!reasons.contains(QStringLiteral("facteur")), qPrintable(reasons));
+        return;
+    }
+    QVERIFY2(reasons.startsWith(riskFactors.join(u'\n') + QStringLiteral("\n\n- ")),
+             qPrintable(reasons));
+    const QString rest = reasons.sliced(riskFactors.join(u'\n').size());
+    const QRegularExpression counted(QStringLiteral("\\d+ facteurs? de risque cardiaque(.*)$"),
+                                     QRegularExpression::MultilineOption);
+    int referrals = 0;
+    for (const QRegularExpressionMatch &match : counted.globalMatch(rest)) {
+        QCOMPARE(match.captured(1), QStringLiteral(" (voir plus haut)"));
+        ++referrals;
+    }
+    QCOMPARE(referrals, 3); // the ECG, chest X-ray and beta-blocker lines
+    QVERIFY(!rest.contains(QStringLiteral("facteur de risque 1 sur")));
 }
 
 // The worked examples of both rule sets.
@@ -397,23 +467,50 @@ void TstResultReasons::menuFromMouseAndKeyboard()
                                  label.mapToGlobal(QPoint(20, 40)));
     QApplication::sendEvent(&label, &rightClick);
     QTRY_VERIFY(menu.isVisible());
+    QCOMPARE(menu.activeAction(), nullptr); // the pointer selects what it rests on
     closeMenu();
 
+    // Opened by the keys, "Copier" is selected at once, for a screen reader to speak.
+    const auto openedWithCopySelected = [&menu, &closeMenu] {
+        QTRY_VERIFY(menu.isVisible());
+        QCOMPARE(menu.activeAction(), menu.actions().at(0));
+        closeMenu();
+    };
     for (QWidget *focus :
          {static_cast<QWidget *>(result.CmdStart), static_cast<QWidget *>(result.CmdPrint)}) {
         focus->setFocus();
         QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
-        QTRY_VERIFY(menu.isVisible());
-        closeMenu();
+        openedWithCopySelected();
         QTest::keyClick(focus, Qt::Key_Menu);
-        QTRY_VERIFY(menu.isVisible());
-        closeMenu();
+        openedWithCopySelected();
         QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(2, 2),
                               focus->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(focus, &key);
-        QTRY_VERIFY(menu.isVisible());
-        closeMenu();
+        openedWithCopySelected();
     }
+}
+
+// Shift+F10 and Enter copy the recommendation, and a notification in the page tells a
+// screen reader so, again at each copy.
+void TstResultReasons::copyConfirmedToAScreenReader()
+{
+    FrmOnderzoeken &result = showResult(asa23Patient(tenLines()));
+    QObject *const notice = result.findChild<QObject *>(QStringLiteral("SpokenNotice"));
+    QVERIFY(notice);
+    QAccessibleInterface *const iface = QAccessible::queryAccessibleInterface(notice);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Notification);
+    QCOMPARE(iface->parent()->object(), &result);
+    QCOMPARE(iface->text(QAccessible::Name), QString()); // nothing told before a copy
+    QGuiApplication::clipboard()->clear();
+
+    QTest::keyClick(result.CmdStart, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(result.resultMenu()->isVisible());
+    QTest::keyClick(result.resultMenu(), Qt::Key_Return);
+    QTRY_VERIFY(!result.resultMenu()->isVisible());
+    QCOMPARE(QGuiApplication::clipboard()->text(), result.copiedText());
+    QCOMPARE(iface->text(QAccessible::Name),
+             QStringLiteral("Recommandation copiée dans le presse-papiers"));
 }
 
 // "Pourquoi ?" from the keyboard opens the reasons window, active, read-only, holding every
@@ -425,8 +522,9 @@ void TstResultReasons::reasonsWindowOpensAndGoesAway()
     const QString reasons = result.LblOnderzoeken->accessibleDescription();
     QStringList lines = result.onderzoeken.split(QStringLiteral("\r\n"));
     lines.removeFirst();
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        QVERIFY(reasons.contains(result.reasonsOfLine(int(i))));
+    const QStringList reasonLines = reasons.split(u'\n');
+    for (const QString &line : std::as_const(lines))
+        QVERIFY2(reasonLines.contains(line), qPrintable(line)); // each line with its reasons
     QAccessibleInterface *const accessible =
         QAccessible::queryAccessibleInterface(result.LblOnderzoeken);
     QVERIFY(accessible);
@@ -436,8 +534,7 @@ void TstResultReasons::reasonsWindowOpensAndGoesAway()
         QTest::keyClick(result.CmdStart, Qt::Key_F10, Qt::ShiftModifier);
         QMenu &menu = *result.resultMenu();
         QTRY_VERIFY(menu.isVisible());
-        QTest::keyClick(&menu, Qt::Key_Down);
-        QTest::keyClick(&menu, Qt::Key_Down);
+        QTest::keyClick(&menu, Qt::Key_Down); // from "Copier", selected as the menu opens
         QCOMPARE(menu.activeAction(), menu.actions().at(1));
         QTest::keyClick(&menu, Qt::Key_Return);
         QTRY_VERIFY(result.reasonsWindow());
