@@ -1,5 +1,7 @@
 #include "app/displayfailure.h"
 
+#include "app/platformchoice.h"
+
 #include <QList>
 #include <QMessageLogContext>
 #include <QString>
@@ -18,12 +20,6 @@ QList<HeldMessage> &heldMessages()
 {
     static QList<HeldMessage> messages;
     return messages;
-}
-
-std::string_view environmentValue(const char *name)
-{
-    const char *const value = std::getenv(name);
-    return value ? std::string_view(value) : std::string_view();
 }
 
 void holdOrReport(QtMsgType type, const QMessageLogContext &context, const QString &text)

@@ -26,13 +26,11 @@ bool hasPlatformArgument(int argc, const char *const *argv)
     return false;
 }
 
-namespace {
 std::string_view environmentValue(const char *name)
 {
     const char *const value = std::getenv(name);
     return value ? std::string_view(value) : std::string_view();
 }
-} // namespace
 
 void choosePlatform(int argc, const char *const *argv)
 {

@@ -21,6 +21,9 @@ struct PlatformEnvironment {
 // The value for QT_QPA_PLATFORM (plugins to try in order), or nothing to leave it to Qt.
 std::optional<std::string> chosenPlatform(const PlatformEnvironment &environment);
 
+// The value of the environment variable `name`; empty when it is unset.
+std::string_view environmentValue(const char *name);
+
 // Whether the command line names a platform, as Qt reads it: -platform or --platform.
 bool hasPlatformArgument(int argc, const char *const *argv);
 

@@ -191,7 +191,7 @@ QString PageFrame::answeredAs(const QStringList &captions) const
 QString PageFrame::answeredAs(const QString &caption) const
 {
     if (caption.isEmpty())
-        return Label1->text() + QStringLiteral(" aucun");
+        return answeredAs(QStringList());
     return Label1->text() + u' ' + quotedCaption(caption);
 }
 
@@ -215,26 +215,23 @@ bool PageFrame::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-// A press, by the mouse or by the keys that press a button, so soon after the showing that
-// it belongs to the double click or double key press on the page before.
+// A press of a button by the mouse, or by the keys that press one.
+static bool pressesButton(const QEvent &event)
+{
+    if (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick)
+        return true;
+    if (event.type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent &>(event).key();
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// A press so soon after the showing that it belongs to the double click or double key press
+// on the page before.
 bool PageFrame::isSecondHalfOfDoubleClick(const QEvent &event) const
 {
-    bool press = false;
-    switch (event.type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        press = true;
-        break;
-    case QEvent::KeyPress: {
-        const int key = static_cast<const QKeyEvent &>(event).key();
-        press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
-        break;
-    }
-    default:
-        break;
-    }
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    return press && m_shownSince.isValid() && m_shownSince.elapsed() < interval;
+    return pressesButton(event) && m_shownSince.isValid() && m_shownSince.elapsed() < interval;
 }
 
 void PageFrame::nextClicked()
