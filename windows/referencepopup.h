@@ -21,11 +21,6 @@ class QLabel;
 QColor fixedBackground();
 QColor fixedForeground();
 
-// Gives the popups' cells and buttons the fixed colours for the whole program, and gives
-// them again whenever the application's palette changes (which drops them); once, after the
-// style is set.
-void installFixedColours();
-
 // One cell of a popup's grid, as the layout tables give it.
 struct Cell {
     enum class Weight { Normal, Bold };
