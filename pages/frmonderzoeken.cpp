@@ -121,9 +121,10 @@ void FrmOnderzoeken::openResultMenu(const QPoint &globalPos, MenuOpener opener)
         selectFirstItem();
 }
 
-// Opened by the keys, the menu has its first item selected, which a screen reader speaks;
-// selected again once the menu's window has the focus, where the platform gives it that,
-// since the page's activation that a screen reader is told of then is spoken after it.
+// Opened by the keys, the menu has its first item selected, which a screen reader speaks.
+// Where the menu's own window takes the focus (X11), Qt tells Orca of the page's activation
+// only then, after that selection, and Orca speaks the page's name after "Copier"; selected
+// again at that moment, "Copier" is the last Orca hears of, and what it says.
 void FrmOnderzoeken::selectFirstItem()
 {
     QAction *const first = m_menu->actions().constFirst();
