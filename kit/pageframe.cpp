@@ -127,10 +127,7 @@ void PageFrame::showPage()
     applyWindowState();
     if (wasMaximised && !windowState().testFlag(Qt::WindowMaximized) && normal.isValid())
         setGeometry(normal);
-    show();
-    // The focus shown from the first moment, not only after a first Tab (showing clears it).
-    setAttribute(Qt::WA_KeyboardFocusChange);
-    activateWindow();
+    showActive(*this);
 }
 
 void PageFrame::activated()

@@ -113,10 +113,7 @@ void FrmCalc::showCentredOn(QScreen *screen)
 {
     // Centre the client area, as the pages do: the frame is known only once shown.
     placeOn(*this, *screen);
-    show();
-    // The focus shown from the first moment, not only after a first Tab (showing clears it).
-    setAttribute(Qt::WA_KeyboardFocusChange);
-    activateWindow();
+    showActive(*this);
 }
 
 char32_t FrmCalc::decimalSeparator()

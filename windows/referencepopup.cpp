@@ -96,10 +96,7 @@ void ReferencePopup::showWithin(const QRect &available)
     fitGridCaptions(QList<QWidget *>(cells.cbegin(), cells.cend()));
     // On a screen smaller than the popup, the popup takes the screen and its grid scrolls.
     placeWithin(*this, available);
-    show();
-    // The focus shown from the first moment, not only after a first Tab (showing clears it).
-    setAttribute(Qt::WA_KeyboardFocusChange);
-    activateWindow();
+    showActive(*this);
 }
 
 void ReferencePopup::addCells(std::span<const Cell> table)
