@@ -156,7 +156,7 @@ void PageFrame::goTo(Page target)
     hide();
 }
 
-void PageFrame::setTabOrder(std::span<QWidget *const> controls)
+void PageFrame::chainAfterArrows(std::span<QWidget *const> controls)
 {
     std::vector<QWidget *> chain;
     if (QWidget *const last = CmdVorige ? CmdVorige : CmdVolgende)
@@ -165,9 +165,9 @@ void PageFrame::setTabOrder(std::span<QWidget *const> controls)
     chainTabOrder(chain);
 }
 
-void PageFrame::setTabOrder(std::initializer_list<QWidget *> controls)
+void PageFrame::chainAfterArrows(std::initializer_list<QWidget *> controls)
 {
-    setTabOrder(std::span<QWidget *const>(controls.begin(), controls.size()));
+    chainAfterArrows(std::span<QWidget *const>(controls.begin(), controls.size()));
 }
 
 QString quotedCaption(const QString &caption)

@@ -74,8 +74,8 @@ protected:
     // Shows `target`, then hides this page.
     void goTo(Page target);
     // The page's own controls, in their tab order after the frame's buttons.
-    void setTabOrder(std::span<QWidget *const> controls);
-    void setTabOrder(std::initializer_list<QWidget *> controls);
+    void chainAfterArrows(std::span<QWidget *const> controls);
+    void chainAfterArrows(std::initializer_list<QWidget *> controls);
     // A press of `button` by the mouse or the keys within a double click of this page's
     // showing is ignored: it is the second half of the press that brought the page up, and
     // the button stands where the one pressed stood. An assistive technology's press is
