@@ -8,7 +8,6 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QLabel>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
@@ -52,27 +51,26 @@ protected:
 };
 } // namespace
 
-template <typename Button>
-static Button *button(QWidget *container, const QString &name, const ControlRow &row)
+template <typename Button> static Button *button(QWidget *container, const QString &name,
+                                                 const ControlRow &row, const QString &question)
 {
     auto *const control = new Wrapping<Button>(QString::fromUtf8(row.caption), container);
     control->setObjectName(name);
     control->setGeometry(twipsRect(row.left, row.top, row.width, row.height));
     control->setFont(msSansSerif(9.75));
-    // A screen reader tells the page's question with each answer.
-    if (const auto *question = container->window()->findChild<QLabel *>(QStringLiteral("Label1")))
-        control->setAccessibleDescription(question->text());
+    control->setAccessibleDescription(question);
     return control;
 }
 
-QButtonGroup *optionGroup(QWidget *container, const QString &name, std::span<const ControlRow> rows)
+QButtonGroup *optionGroup(QWidget *container, const QString &name, std::span<const ControlRow> rows,
+                          const QString &question)
 {
     auto *const group = new QButtonGroup(container);
     group->setObjectName(name);
     int index = 0;
     for (const ControlRow &row : rows) {
-        auto *const option =
-            button<QRadioButton>(container, QStringLiteral("%1(%2)").arg(name).arg(index), row);
+        auto *const option = button<QRadioButton>(
+            container, QStringLiteral("%1(%2)").arg(name).arg(index), row, question);
         group->addButton(option, index);
         ++index;
     }
@@ -101,17 +99,19 @@ void deselectAll(QButtonGroup &group)
         option->setFocusPolicy(Qt::FocusPolicy(option->focusPolicy() | Qt::TabFocus));
 }
 
-QCheckBox *checkBox(QWidget *container, const QString &name, const ControlRow &row)
+QCheckBox *checkBox(QWidget *container, const QString &name, const ControlRow &row,
+                    const QString &question)
 {
-    QCheckBox *const box = button<QCheckBox>(container, name, row);
+    QCheckBox *const box = button<QCheckBox>(container, name, row, question);
     box->setObjectName(name);
     return box;
 }
 
 QButtonGroup *codedOptionGroup(QWidget *container, const QString &name,
-                               std::span<const ControlRow> rows, CodedGroup codedGroup, Code &field)
+                               std::span<const ControlRow> rows, const QString &question,
+                               CodedGroup codedGroup, Code &field)
 {
-    QButtonGroup *const group = optionGroup(container, name, rows);
+    QButtonGroup *const group = optionGroup(container, name, rows, question);
     onChosen(group, [codedGroup, &field](int index) {
         if (const auto code = codeForIndex(codedGroup, index))
             field = *code;

@@ -67,17 +67,20 @@ static QPushButton *arrowButton(QWidget *frame, Picture picture, int left)
 
 PageFrame::PageFrame(PageSet &pages, Page page, const QString &frameCaption,
                      const QString &question, Arrows arrows)
-    : m_pages(pages)
+    : Frame1(new QGroupBox(frameCaption, this))
+    , Label1(new QLabel(question, Frame1))
+    , CmdVolgende(arrows != Arrows::None ? arrowButton(Frame1, Picture::Next, 6480) : nullptr)
+    , CmdVorige(arrows == Arrows::NextAndPrevious ? arrowButton(Frame1, Picture::Previous, 120)
+                                                  : nullptr)
+    , m_pages(pages)
     , m_page(page)
 {
     setWindowTitle(QStringLiteral("Examens préopératifs"));
     resize(twipsSize(8085, 6030));
 
-    Frame1 = new QGroupBox(frameCaption, this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsRect(120, 120, 7815, 5775));
 
-    Label1 = new QLabel(question, Frame1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twipsRect(120, 360, 7575, 615));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -87,16 +90,14 @@ PageFrame::PageFrame(PageSet &pages, Page page, const QString &frameCaption,
     if (!frameCaption.isEmpty())
         Frame1->setAccessibleName(frameCaption + QStringLiteral(" : ") + question);
 
-    if (arrows != Arrows::None) {
-        CmdVolgende = arrowButton(Frame1, Picture::Next, 6480);
+    if (CmdVolgende) {
         CmdVolgende->setObjectName(QStringLiteral("CmdVolgende"));
         CmdVolgende->setAccessibleName(QStringLiteral("Suivant"));
         connect(CmdVolgende, &QPushButton::clicked, this, &PageFrame::nextClicked);
         ignoreSecondHalfOfDoubleClick(*CmdVolgende);
         CmdVolgende->setFocus();
     }
-    if (arrows == Arrows::NextAndPrevious) {
-        CmdVorige = arrowButton(Frame1, Picture::Previous, 120);
+    if (CmdVorige) {
         CmdVorige->setObjectName(QStringLiteral("CmdVorige"));
         CmdVorige->setAccessibleName(QStringLiteral("Précédent"));
         connect(CmdVorige, &QPushButton::clicked, this, &PageFrame::previousClicked);

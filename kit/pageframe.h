@@ -53,10 +53,10 @@ public:
     // of what is chosen on it. Empty for the result page.
     virtual QString answerWords() const { return {}; }
 
-    QGroupBox *Frame1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QPushButton *CmdVolgende = nullptr;
-    QPushButton *CmdVorige = nullptr;
+    QGroupBox *const Frame1;
+    QLabel *const Label1;
+    QPushButton *const CmdVolgende; // null where the page has no arrows
+    QPushButton *const CmdVorige;   // null where it has Next only
 
 protected:
     PageSet &pages() const { return m_pages; }

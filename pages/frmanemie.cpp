@@ -16,8 +16,8 @@ static constexpr CodedQuestion anaemia{
 
 FrmAnemie::FrmAnemie(PageSet &pages)
     : CodedQuestionPage(pages, anaemia)
+    , OptAnemie(ask(anemie, nextFromAnemie))
 {
-    OptAnemie = ask(anemie, nextFromAnemie);
 }
 
 QString FrmAnemie::optionCaption(Code code)

@@ -14,5 +14,5 @@ public:
     // The question in bold at the top of the page: "oui" alone says nothing.
     static QString question();
 
-    QButtonGroup *OptAnemie = nullptr;
+    QButtonGroup *const OptAnemie;
 };

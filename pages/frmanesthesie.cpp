@@ -17,8 +17,8 @@ static constexpr CodedQuestion anaesthesia{
 
 FrmAnesthesie::FrmAnesthesie(PageSet &pages)
     : CodedQuestionPage(pages, anaesthesia)
+    , OptAnesthesie(ask(anesthesie, nextFromAnesthesie))
 {
-    OptAnesthesie = ask(anesthesie, nextFromAnesthesie);
 }
 
 QString FrmAnesthesie::optionCaption(Code code)

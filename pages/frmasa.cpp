@@ -23,9 +23,9 @@ static constexpr CodedQuestion asaClass{
 
 FrmAsa::FrmAsa(PageSet &pages)
     : CodedQuestionPage(pages, asaClass)
+    , OptAsa(ask(asa, nextFromAsa))
+    , CmdInfo(extraButton())
 {
-    OptAsa = ask(asa, nextFromAsa);
-    CmdInfo = extraButton();
 }
 
 QString FrmAsa::optionCaption(Code code)

@@ -12,6 +12,6 @@ public:
     // The caption of the option whose choice records `code`.
     static QString optionCaption(Code code);
 
-    QButtonGroup *OptAsa = nullptr;
-    QPushButton *CmdInfo = nullptr;
+    QButtonGroup *const OptAsa;
+    QPushButton *const CmdInfo;
 };

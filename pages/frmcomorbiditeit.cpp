@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace {
 using Field = bool ComorbiditeitAnswers::*;
 
 struct Comorbidity {
-    QCheckBox *FrmComorbiditeit::*box;
+    QCheckBox *const FrmComorbiditeit::*box;
     Field field;
     const char *name;
     ControlRow row;
@@ -93,6 +94,13 @@ const SubOptionFlag subOptionFlags[] = {
     {&C::longlijden, &C::ernstig, longlijdenOptions[1]},
 };
 
+// The box of the table's row for `box`, in the page's frame.
+QCheckBox *makeBox(const FrmComorbiditeit &page, QCheckBox *const FrmComorbiditeit::*box)
+{
+    const auto row = std::ranges::find(comorbidities, box, &Comorbidity::box);
+    return checkBox(page.Frame1, QString::fromLatin1(row->name), row->row, page.Label1->text());
+}
+
 // A frame without caption or border: it only holds the buttons of one group.
 QWidget *subFrame(QWidget *frame1, const QString &name, const QRect &geometry)
 {
@@ -106,15 +114,30 @@ QWidget *subFrame(QWidget *frame1, const QString &name, const QRect &geometry)
 FrmComorbiditeit::FrmComorbiditeit(PageSet &pages)
     : PageFrame(pages, Page::Comorbiditeit, QStringLiteral("Question 5"),
                 QStringLiteral("Quelles comorbidités chez ce patient?"), Arrows::NextAndPrevious)
+    , ChkHypertensie(makeBox(*this, &FrmComorbiditeit::ChkHypertensie))
+    , ChkHartlijden(makeBox(*this, &FrmComorbiditeit::ChkHartlijden))
+    , ChkRevascularisatie(makeBox(*this, &FrmComorbiditeit::ChkRevascularisatie))
+    , ChkHartfalen(makeBox(*this, &FrmComorbiditeit::ChkHartfalen))
+    , ChkTia_cva(makeBox(*this, &FrmComorbiditeit::ChkTia_cva))
+    , ChkDiabetes(makeBox(*this, &FrmComorbiditeit::ChkDiabetes))
+    , ChkNierlijden(makeBox(*this, &FrmComorbiditeit::ChkNierlijden))
+    , ChkLonglijden(makeBox(*this, &FrmComorbiditeit::ChkLonglijden))
+    , ChkAnemie(makeBox(*this, &FrmComorbiditeit::ChkAnemie))
+    , ChkLeverziekte(makeBox(*this, &FrmComorbiditeit::ChkLeverziekte))
+    , Frame2(subFrame(Frame1, QStringLiteral("Frame2"), twipsRect(850, 3865, 2880, 855)))
+    , Frame3(subFrame(Frame1, QStringLiteral("Frame3"), twipsRect(4285, 1515, 2775, 975)))
+    , Frame4(subFrame(Frame1, QStringLiteral("Frame4"), twipsRect(4285, 2915, 3255, 855)))
+    , OptInsuline(
+          optionGroup(Frame2, QStringLiteral("OptInsuline"), insulineOptions, Label1->text()))
+    , OptNierlijden(
+          optionGroup(Frame3, QStringLiteral("OptNierlijden"), nierlijdenOptions, Label1->text()))
+    , OptLonglijden(
+          optionGroup(Frame4, QStringLiteral("OptLonglijden"), longlijdenOptions, Label1->text()))
 {
     std::vector<QWidget *> tabOrder{CmdVorige};
-    for (const Comorbidity &comorbidity : comorbidities) {
-        QCheckBox *const box =
-            checkBox(Frame1, QString::fromLatin1(comorbidity.name), comorbidity.row);
-        this->*comorbidity.box = box;
-        tabOrder.push_back(box);
-    }
-    buildSubOptions();
+    for (const Comorbidity &comorbidity : comorbidities)
+        tabOrder.push_back(this->*comorbidity.box);
+    connectSubOptions();
     for (QButtonGroup *group : subOptionGroups()) {
         const auto buttons = group->buttons();
         tabOrder.insert(tabOrder.end(), buttons.begin(), buttons.end());
@@ -164,14 +187,8 @@ QList<QButtonGroup *> FrmComorbiditeit::subOptionGroups() const
     return {OptInsuline, OptNierlijden, OptLonglijden};
 }
 
-void FrmComorbiditeit::buildSubOptions()
+void FrmComorbiditeit::connectSubOptions()
 {
-    Frame2 = subFrame(Frame1, QStringLiteral("Frame2"), twipsRect(850, 3865, 2880, 855));
-    Frame3 = subFrame(Frame1, QStringLiteral("Frame3"), twipsRect(4285, 1515, 2775, 975));
-    Frame4 = subFrame(Frame1, QStringLiteral("Frame4"), twipsRect(4285, 2915, 3255, 855));
-    OptInsuline = optionGroup(Frame2, QStringLiteral("OptInsuline"), insulineOptions);
-    OptNierlijden = optionGroup(Frame3, QStringLiteral("OptNierlijden"), nierlijdenOptions);
-    OptLonglijden = optionGroup(Frame4, QStringLiteral("OptLonglijden"), longlijdenOptions);
     onChosen(OptInsuline,
              [this](int index) { tickForSubOption(ChkDiabetes, chooseInsuline(index)); });
     onChosen(OptNierlijden,

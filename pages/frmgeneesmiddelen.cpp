@@ -5,11 +5,12 @@
 
 #include <QCheckBox>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 struct Medication {
-    QCheckBox *FrmGeneesmiddelen::*box;
+    QCheckBox *const FrmGeneesmiddelen::*box;
     bool GeneesmiddelenAnswers::*field; // none for "beta-bloquants"
     const char *name;
     ControlRow row;
@@ -58,18 +59,33 @@ constexpr Medication medications[] = {
      "ChkB_Blokkers",
      {"beta-bloquants", 4035, 3750, 1815, 195}},
 };
+
+// The box of the table's row for `box`, in the page's frame.
+QCheckBox *makeBox(const FrmGeneesmiddelen &page, QCheckBox *const FrmGeneesmiddelen::*box)
+{
+    const auto row = std::ranges::find(medications, box, &Medication::box);
+    return checkBox(page.Frame1, QString::fromLatin1(row->name), row->row, page.Label1->text());
+}
 } // namespace
 
 FrmGeneesmiddelen::FrmGeneesmiddelen(PageSet &pages)
     : PageFrame(pages, Page::Geneesmiddelen, QStringLiteral("Question 6"),
                 QStringLiteral("Quels sont les médicaments pris par ce patient?"),
                 Arrows::NextAndPrevious)
+    , ChkDiuretica(makeBox(*this, &FrmGeneesmiddelen::ChkDiuretica))
+    , ChkLaxativa(makeBox(*this, &FrmGeneesmiddelen::ChkLaxativa))
+    , ChkAnticoagulantia(makeBox(*this, &FrmGeneesmiddelen::ChkAnticoagulantia))
+    , ChkDigitalis(makeBox(*this, &FrmGeneesmiddelen::ChkDigitalis))
+    , ChkCorticoiden(makeBox(*this, &FrmGeneesmiddelen::ChkCorticoiden))
+    , ChkAnti_aritmica(makeBox(*this, &FrmGeneesmiddelen::ChkAnti_aritmica))
+    , ChkAntidepressiva(makeBox(*this, &FrmGeneesmiddelen::ChkAntidepressiva))
+    , ChkNeuroleptica(makeBox(*this, &FrmGeneesmiddelen::ChkNeuroleptica))
+    , ChkAnthracyclines(makeBox(*this, &FrmGeneesmiddelen::ChkAnthracyclines))
+    , ChkB_Blokkers(makeBox(*this, &FrmGeneesmiddelen::ChkB_Blokkers))
 {
     std::vector<QWidget *> tabOrder{CmdVorige};
     for (const Medication &medication : medications) {
-        QCheckBox *const box =
-            checkBox(Frame1, QString::fromLatin1(medication.name), medication.row);
-        this->*medication.box = box;
+        QCheckBox *const box = this->*medication.box;
         // Handling the toggle, not the click, so a change made by the program is handled
         // as a click would be.
         if (const auto field = medication.field) {

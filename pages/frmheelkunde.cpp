@@ -24,9 +24,9 @@ static constexpr CodedQuestion surgery{
 
 FrmHeelkunde::FrmHeelkunde(PageSet &pages)
     : CodedQuestionPage(pages, surgery)
+    , OptHeelkunde(ask(heelkunde, nextFromHeelkunde))
+    , CmdInfo(extraButton())
 {
-    OptHeelkunde = ask(heelkunde, nextFromHeelkunde);
-    CmdInfo = extraButton();
 }
 
 QString FrmHeelkunde::optionCaption(Code code)

@@ -18,8 +18,8 @@ static constexpr CodedQuestion age{
 
 FrmLeeftijd::FrmLeeftijd(PageSet &pages)
     : CodedQuestionPage(pages, age)
+    , OptLeeftijd(ask(leeftijd, nextFromLeeftijd))
 {
-    OptLeeftijd = ask(leeftijd, nextFromLeeftijd);
 }
 
 QString FrmLeeftijd::optionCaption(Code code)

@@ -12,5 +12,5 @@ public:
     // The caption of the option whose choice records `code`.
     static QString optionCaption(Code code);
 
-    QButtonGroup *OptLeeftijd = nullptr;
+    QButtonGroup *const OptLeeftijd;
 };

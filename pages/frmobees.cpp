@@ -21,12 +21,13 @@ static constexpr CodedQuestion obesity{
 
 FrmObees::FrmObees(Registry &registry)
     : CodedQuestionPage(registry, obesity)
-{
     // Unanswered, Next only prompts: page 3 is not made for it.
-    OptObees = ask(obees, [&registry](Code answer) {
-        return nextFromObees(answer, answer == 0 ? 0 : registry.asa().asa);
-    });
-    CmdCalc = extraButton();
+    , OptObees(ask(obees,
+                   [&registry](Code answer) {
+                       return nextFromObees(answer, answer == 0 ? 0 : registry.asa().asa);
+                   }))
+    , CmdCalc(extraButton())
+{
 }
 
 QString FrmObees::optionCaption(Code code)

@@ -17,6 +17,6 @@ public:
     // The question in bold at the top of the page: "oui" alone says nothing.
     static QString question();
 
-    QButtonGroup *OptObees = nullptr;
-    QPushButton *CmdCalc = nullptr;
+    QButtonGroup *const OptObees;
+    QPushButton *const CmdCalc;
 };

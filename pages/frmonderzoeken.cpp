@@ -41,9 +41,13 @@
 
 FrmOnderzoeken::FrmOnderzoeken(Registry &registry)
     : PageFrame(registry, Page::Onderzoeken, QString(), heading(), Arrows::None)
+    , LblOnderzoeken(new QLabel(Frame1))
+    , CmdStart(new QPushButton(QStringLiteral("DEBUT"), Frame1))
+    // On the page itself, over the frame, left of "DEBUT" and level with it.
+    , CmdPrint(
+          pictureButton(this, Picture::Printer, QSize(51, 38), twipsRect(5520, 5160, 855, 615)))
     , m_registry(registry)
 {
-    LblOnderzoeken = new QLabel(Frame1);
     LblOnderzoeken->setObjectName(QStringLiteral("LblOnderzoeken"));
     LblOnderzoeken->setGeometry(twipsRect(600, 1200, 7050, 3735));
     LblOnderzoeken->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -54,7 +58,6 @@ FrmOnderzoeken::FrmOnderzoeken(Registry &registry)
     // chain stays that of the two buttons. A screen reader reads it in its review.
     LblOnderzoeken->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
 
-    CmdStart = new QPushButton(QStringLiteral("DEBUT"), Frame1);
     CmdStart->setObjectName(QStringLiteral("CmdStart"));
     CmdStart->setGeometry(twipsRect(6480, 5040, 1215, 615));
     CmdStart->setFont(msSansSerif(9.75, true));
@@ -63,9 +66,6 @@ FrmOnderzoeken::FrmOnderzoeken(Registry &registry)
     // result away before anyone read it.
     ignoreSecondHalfOfDoubleClick(*CmdStart);
 
-    // On the page itself, over the frame, left of "DEBUT" and level with it.
-    CmdPrint =
-        pictureButton(this, Picture::Printer, QSize(51, 38), twipsRect(5520, 5160, 855, 615));
     CmdPrint->setObjectName(QStringLiteral("CmdPrint"));
     CmdPrint->setAccessibleName(QStringLiteral("Imprimer"));
     connect(CmdPrint, &QPushButton::clicked, this, &FrmOnderzoeken::cmdPrintClicked);

@@ -25,13 +25,13 @@ static constexpr HeadedCell headed[] = {
 };
 
 FrmHeelkundeUitgebreid::FrmHeelkundeUitgebreid(ActivationTracker &activation, QWidget &page)
-    : ReferencePopup(activation, page, QStringLiteral("FrmHeelkundeUitgebreid"), QSize(13110, 7935))
+    : ReferencePopup(activation, page, QStringLiteral("FrmHeelkundeUitgebreid"), QSize(13110, 7935),
+                     cells)
+    , LblMinor(cell("LblMinor"))
+    , LblIntermediate(cell("LblIntermediate"))
+    , LblMajor(cell("LblMajor"))
 {
     setAccessibleName(QStringLiteral("Exemples détaillés des degrés de chirurgie"));
-    ReferencePopup::addCells(cells);
-    LblMinor = cell("LblMinor");
-    LblIntermediate = cell("LblIntermediate");
-    LblMajor = cell("LblMajor");
     loadLists();
     nameAfterHeadings(headed);
 }

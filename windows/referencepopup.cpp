@@ -63,7 +63,7 @@ QColor fixedForeground()
 }
 
 ReferencePopup::ReferencePopup(ActivationTracker &activation, QWidget &page, const QString &name,
-                               QSize clientTwips)
+                               QSize clientTwips, std::span<const Cell> cells)
     : m_activation(activation)
     , m_page(&page)
 {
@@ -81,6 +81,7 @@ ReferencePopup::ReferencePopup(ActivationTracker &activation, QWidget &page, con
     });
     // Nor does a popup outlive the pages.
     connect(&activation, &QObject::destroyed, this, &QWidget::close);
+    addCells(cells);
 }
 
 void ReferencePopup::showFor(QWidget &opener)
