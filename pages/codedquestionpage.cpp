@@ -26,8 +26,8 @@ QButtonGroup *CodedQuestionPage::ask(Code &answer, std::function<Decision(Code)>
     m_answer = &answer;
     m_next = std::move(next);
     QButtonGroup *const options =
-        codedOptionGroup(Frame1, QString::fromLatin1(m_question.groupName), m_question.options,
-                         m_question.group, answer);
+        codedOptionGroup(Frame1, QString::fromLatin1(m_question.groupName), Label1->text(),
+                         m_question.options, m_question.group, answer);
     m_extra = makeExtraButton();
     const auto buttons = options->buttons();
     std::vector<QWidget *> controls(buttons.cbegin(), buttons.cend());

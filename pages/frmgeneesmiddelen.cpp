@@ -65,10 +65,15 @@ FrmGeneesmiddelen::FrmGeneesmiddelen(PageSet &pages)
                 QStringLiteral("Quels sont les médicaments pris par ce patient?"),
                 Arrows::NextAndPrevious)
 {
+    QRect area;
+    for (const Medication &medication : medications)
+        area |= rowRect(medication.row);
+    auto *const boxes =
+        new ControlGroup(Frame1, QStringLiteral("CheckBoxes"), Label1->text(), area);
     std::vector<QWidget *> tabOrder{CmdVorige};
     for (const Medication &medication : medications) {
         QCheckBox *const box =
-            checkBox(Frame1, QString::fromLatin1(medication.name), medication.row);
+            checkBox(boxes, QString::fromLatin1(medication.name), medication.row);
         this->*medication.box = box;
         // Handling the toggle, not the click, so a change made by the program is handled
         // as a click would be.

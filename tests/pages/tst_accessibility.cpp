@@ -45,7 +45,7 @@ private Q_SLOTS:
     void calculatorEscapeBackToPage();
     void pictureButtonsHaveNames_data();
     void pictureButtonsHaveNames();
-    void answersDescribedByTheirQuestion();
+    void answersGroupedUnderTheirQuestion();
     void resultLabelReadable();
     void calculatorBoxesNamedByTheirLabels();
     void popupsByKeyboard_data();
@@ -314,32 +314,49 @@ void TstAccessibility::pictureButtonsHaveNames()
     QVERIFY(iface->actionInterface()); // can be pressed
 }
 
-void TstAccessibility::answersDescribedByTheirQuestion()
+// Each answer is said by its caption and state alone; its group, said once as the focus
+// enters it, is named by the page's question, or for a sub-option by the box it ticks, and
+// holds that group's answers alone, so a screen reader can tell the answer's place in it.
+// No answer is labelled by the page's frame, which a screen reader would say with each.
+void TstAccessibility::answersGroupedUnderTheirQuestion()
 {
     RecordingPlatform platform;
     Registry pages(platform);
-    const QList<PageFrame *> questionPages{&pages.leeftijd(),      &pages.heelkunde(),
-                                           &pages.asa(),           &pages.obees(),
-                                           &pages.comorbiditeit(), &pages.geneesmiddelen()};
+    const QList<PageFrame *> questionPages{
+        &pages.leeftijd(),       &pages.heelkunde(), &pages.asa(),
+        &pages.obees(),          &pages.anemie(),    &pages.comorbiditeit(),
+        &pages.geneesmiddelen(), &pages.anesthesie()};
     for (PageFrame *page : questionPages) {
         const auto answers = page->findChildren<QAbstractButton *>();
-        int described = 0;
+        int grouped = 0;
         for (QAbstractButton *answer : answers) {
             if (!answer->isCheckable())
                 continue;
-            // A sub-option of the comorbidity page is described by the box it ticks, the
-            // other answers by the page's question.
+            QAccessibleInterface *const iface = QAccessible::queryAccessibleInterface(answer);
+            QVERIFY(iface);
+            QCOMPARE(iface->text(QAccessible::Name), answer->text());
+            QCOMPARE(iface->text(QAccessible::Description), QString());
+            QVERIFY2(iface->relations(QAccessible::Label).isEmpty(), qPrintable(answer->text()));
+
             const QString box = subOptionBox(answer);
-            const QString description = box.isEmpty()
+            const QString question = box.isEmpty()
                 ? page->Label1->text()
                 : QStringLiteral("coche la case « %1 »").arg(box);
-            QCOMPARE(accessibleText(answer, QAccessible::Description), description);
-            if (!box.isEmpty()) // their group is named by the box
-                QCOMPARE(accessibleText(answer->parentWidget(), QAccessible::Name), box);
-            QCOMPARE(accessibleText(answer, QAccessible::Name), answer->text());
-            ++described;
+            QAccessibleInterface *const group = iface->parent();
+            QVERIFY(group);
+            QCOMPARE(group->role(), QAccessible::Grouping);
+            QCOMPARE(group->text(QAccessible::Name), question);
+            const int members = answer->group() ? int(answer->group()->buttons().size())
+                                                : int(page->findChildren<QCheckBox *>().size());
+            QCOMPARE(group->childCount(), members);
+            for (int i = 0; i < group->childCount(); ++i) {
+                QAccessibleInterface *const member = group->child(i);
+                QCOMPARE(member->role(), iface->role());
+                QVERIFY(member->state().checkable);
+            }
+            ++grouped;
         }
-        QVERIFY2(described >= 2, qPrintable(page->Label1->text()));
+        QVERIFY2(grouped >= 2, qPrintable(page->Label1->text()));
     }
 }
 
