@@ -16,6 +16,11 @@ static QAccessibleInterface *programInterface(const QString &, QObject *object)
     // A plain widget would be a filler, which a screen reader passes over without its name.
     if (qobject_cast<ControlGroup *>(widget))
         return new QAccessibleWidget(widget, QAccessible::Grouping);
+    // A page's frame shows the number that the page's window is named by, with the question:
+    // a filler, passed over, so that the number is not said twice.
+    if (const auto *page = qobject_cast<PageFrame *>(widget->parentWidget());
+        page && widget == page->Frame1)
+        return new QAccessibleWidget(widget, QAccessible::Client);
     if (!widget->isWindow())
         return nullptr;
     if (qobject_cast<PageFrame *>(widget) || qobject_cast<FrmCalc *>(widget))
