@@ -47,6 +47,17 @@ void onChosen(QButtonGroup *group, const std::function<void(int)> &chosen);
 // group is then entered by Tab at its first button again, as on a fresh page.
 void deselectAll(QButtonGroup &group);
 
+// The group of a page's check boxes, spanning the rows of `table`, whose entries each have
+// a `row`.
+template <typename Table>
+ControlGroup *checkBoxGroup(QWidget *container, const QString &question, const Table &table)
+{
+    QRect area;
+    for (const auto &entry : table)
+        area |= rowRect(entry.row);
+    return new ControlGroup(container, QStringLiteral("CheckBoxes"), question, area);
+}
+
 // A check box in `group`, `row` giving its place in the group's container.
 QCheckBox *checkBox(ControlGroup *group, const QString &name, const ControlRow &row);
 

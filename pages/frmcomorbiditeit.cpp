@@ -114,12 +114,8 @@ FrmComorbiditeit::FrmComorbiditeit(PageSet &pages)
     : PageFrame(pages, Page::Comorbiditeit, QStringLiteral("Question 5"),
                 QStringLiteral("Quelles comorbidités chez ce patient?"), Arrows::NextAndPrevious)
 {
-    QRect area;
-    for (const Comorbidity &comorbidity : comorbidities)
-        area |= rowRect(comorbidity.row);
     // Made before the sub-options' frames, which stand over it.
-    auto *const boxes =
-        new ControlGroup(Frame1, QStringLiteral("CheckBoxes"), Label1->text(), area);
+    ControlGroup *const boxes = checkBoxGroup(Frame1, Label1->text(), comorbidities);
     std::vector<QWidget *> tabOrder{CmdVorige};
     for (const Comorbidity &comorbidity : comorbidities) {
         QCheckBox *const box =

@@ -65,11 +65,7 @@ FrmGeneesmiddelen::FrmGeneesmiddelen(PageSet &pages)
                 QStringLiteral("Quels sont les médicaments pris par ce patient?"),
                 Arrows::NextAndPrevious)
 {
-    QRect area;
-    for (const Medication &medication : medications)
-        area |= rowRect(medication.row);
-    auto *const boxes =
-        new ControlGroup(Frame1, QStringLiteral("CheckBoxes"), Label1->text(), area);
+    ControlGroup *const boxes = checkBoxGroup(Frame1, Label1->text(), medications);
     std::vector<QWidget *> tabOrder{CmdVorige};
     for (const Medication &medication : medications) {
         QCheckBox *const box =
