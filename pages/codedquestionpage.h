@@ -40,6 +40,7 @@ class CodedQuestionPage : public PageFrame {
     Q_OBJECT
 public:
     QString answerWords() const override;
+    void clearAnswers() override;
 
 protected:
     // `question` outlives the page (a table of the page's own).
@@ -57,7 +58,8 @@ private:
     void extraClicked();
 
     const CodedQuestion &m_question;
-    const Code *m_answer = nullptr;
+    Code *m_answer = nullptr;
+    QButtonGroup *m_options = nullptr;
     std::function<Decision(Code)> m_next;
     QPushButton *m_extra = nullptr;
     QPointer<FrmCalc> m_calc; // the calculator while it is open

@@ -164,6 +164,15 @@ QList<QButtonGroup *> FrmComorbiditeit::subOptionGroups() const
     return {OptInsuline, OptNierlijden, OptLonglijden};
 }
 
+void FrmComorbiditeit::clearAnswers()
+{
+    for (QCheckBox *box : checkBoxes())
+        box->setChecked(false);
+    for (QButtonGroup *group : subOptionGroups())
+        deselectAll(*group);
+    static_cast<ComorbiditeitAnswers &>(*this) = ComorbiditeitAnswers{};
+}
+
 void FrmComorbiditeit::buildSubOptions()
 {
     Frame2 = subFrame(Frame1, QStringLiteral("Frame2"), twipsRect(850, 3865, 2880, 855));

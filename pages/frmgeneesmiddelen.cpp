@@ -89,6 +89,13 @@ QList<QCheckBox *> FrmGeneesmiddelen::checkBoxes() const
     return boxes;
 }
 
+void FrmGeneesmiddelen::clearAnswers()
+{
+    for (QCheckBox *box : checkBoxes())
+        box->setChecked(false);
+    static_cast<GeneesmiddelenAnswers &>(*this) = GeneesmiddelenAnswers{};
+}
+
 QString FrmGeneesmiddelen::answerWords() const
 {
     QStringList captions;

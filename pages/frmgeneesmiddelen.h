@@ -29,10 +29,11 @@ public:
 
     // The ticked boxes.
     QString answerWords() const override;
-
-    // The ten boxes, in the page's table order.
-    QList<QCheckBox *> checkBoxes() const;
+    void clearAnswers() override;
 
 private:
     Decision decideNext() override { return Page::Anesthesie; }
+
+    // The ten boxes, in the page's table order.
+    QList<QCheckBox *> checkBoxes() const;
 };
