@@ -14,6 +14,11 @@ QString CodedQuestion::optionCaption(Code code) const
     return captionForCode(options, group, code);
 }
 
+CodedQuestionPage::CodedQuestionPage(PageSet &pages, CodedGroup group)
+    : CodedQuestionPage(pages, codedQuestion(group))
+{
+}
+
 CodedQuestionPage::CodedQuestionPage(PageSet &pages, const CodedQuestion &question)
     : PageFrame(pages, question.page, QString::fromLatin1(question.frameCaption),
                 QString::fromUtf8(question.question), question.arrows)
