@@ -100,8 +100,8 @@ QString FrmGeneesmiddelen::answerWords() const
 {
     QStringList captions;
     for (const Medication &medication : medications) {
-        if (medication.field && this->*medication.field)
-            captions << caption(medication.field);
+        if (const QCheckBox *const box = this->*medication.box; box->isChecked())
+            captions << box->text();
     }
     return answeredAs(captions);
 }

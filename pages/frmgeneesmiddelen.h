@@ -27,7 +27,7 @@ public:
     QCheckBox *ChkAnthracyclines = nullptr;
     QCheckBox *ChkB_Blokkers = nullptr; // drawn and tickable, recorded nowhere
 
-    // The ticked boxes.
+    // The ticked boxes, "beta-bloquants" too.
     QString answerWords() const override;
     void clearAnswers() override;
 
