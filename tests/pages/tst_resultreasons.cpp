@@ -623,45 +623,48 @@ void TstResultReasons::answersOfThePatient_data()
         << asa1 << QStringList{QStringLiteral("diabète")}
         << QStringList{QStringLiteral("beta-bloquants")} << asa1Answers;
 
+    // The seven answers of the ASA 2 and 3 path, not obese; a check-box page's ticked boxes.
+    const auto asa23Answers = [&](const QString &leeftijd, const QString &heelkunde,
+                                  const QString &asaClass, const QStringList &ticked,
+                                  const QStringList &taken, const QString &anesthesie) {
+        return QStringList{age.arg(leeftijd),
+                           surgery.arg(heelkunde),
+                           asa.arg(asaClass),
+                           obese.arg(QStringLiteral("non")),
+                           comorbidities.arg(ticked.isEmpty() ? none : each(ticked)),
+                           medications.arg(taken.isEmpty() ? none : each(taken)),
+                           anaesthesia.arg(anesthesie)};
+    };
+
     Asa23Example typical; // the typical run: over 70, major surgery, two heart conditions
     typical.leeftijd = leeftijdOver70;
     typical.heelkunde = majeure;
+    const QStringList heartConditions{QStringLiteral("cardiopathie ischémique"),
+                                      QStringLiteral("antécédent AIT/AVC")};
     QTest::newRow("ASA 2, no medication")
-        << asa23Patient(typical)
-        << QStringList{QStringLiteral("cardiopathie ischémique"),
-                       QStringLiteral("antécédent AIT/AVC")}
-        << nothing
-        << QStringList{age.arg(QStringLiteral("> 70")),
-                       surgery.arg(QStringLiteral("majeure")),
-                       asa.arg(QStringLiteral("ASA 2")),
-                       obese.arg(QStringLiteral("non")),
-                       comorbidities.arg(each({QStringLiteral("cardiopathie ischémique"),
-                                               QStringLiteral("antécédent AIT/AVC")})),
-                       medications.arg(none),
-                       anaesthesia.arg(QStringLiteral("générale"))};
+        << asa23Patient(typical) << heartConditions << nothing
+        << asa23Answers(QStringLiteral("> 70"), QStringLiteral("majeure"), QStringLiteral("ASA 2"),
+                        heartConditions, nothing, QStringLiteral("générale"));
 
     Asa23Example asa3Patient;
     asa3Patient.asa = asa3;
     asa3Patient.heelkunde = urogenitale;
     asa3Patient.anesthesie = nonConnue;
-    const auto asa3Answers = [&](const QStringList &ticked, const QString &taken) {
-        return QStringList{age.arg(QStringLiteral("16 - 50")),
-                           surgery.arg(QStringLiteral("urogénitale, prothèse de hanche")),
-                           asa.arg(QStringLiteral("ASA 3")),
-                           obese.arg(QStringLiteral("non")),
-                           comorbidities.arg(ticked.isEmpty() ? none : each(ticked)),
-                           medications.arg(taken),
-                           anaesthesia.arg(QStringLiteral("non connue"))};
+    const auto asa3Answers = [&](const QStringList &ticked, const QStringList &taken = {}) {
+        return asa23Answers(QStringLiteral("16 - 50"),
+                            QStringLiteral("urogénitale, prothèse de hanche"),
+                            QStringLiteral("ASA 3"), ticked, taken, QStringLiteral("non connue"));
     };
+    const QStringList twoMedications{QStringLiteral("diurétiques"), QStringLiteral("digitale")};
     QTest::newRow("ASA 3, sub-options that set a flag, a coupled box with none chosen")
         << asa23Patient(asa3Patient)
         << QStringList{QStringLiteral("insulino dépendant"), QStringLiteral("insuffisance rénale"),
                        QStringLiteral("sévère (ASA 3)")}
-        << QStringList{QStringLiteral("diurétiques"), QStringLiteral("digitale")}
+        << twoMedications
         << asa3Answers({QStringLiteral("diabète : insulino dépendant"),
                         QStringLiteral("insuffisance rénale"),
                         QStringLiteral("insuffisance pulmonaire : sévère (ASA 3)")},
-                       each({QStringLiteral("diurétiques"), QStringLiteral("digitale")}));
+                       twoMedications);
     QTest::newRow("ASA 3, sub-options that set no flag of their own")
         << asa23Patient(asa3Patient)
         << QStringList{QStringLiteral("non insulino dépendant"),
@@ -671,46 +674,38 @@ void TstResultReasons::answersOfThePatient_data()
         << asa3Answers({QStringLiteral("diabète : non insulino dépendant"),
                         QStringLiteral("insuffisance rénale : créatinine non connue"),
                         QStringLiteral("insuffisance pulmonaire : BPCO modéré, asthme, "
-                                       "syndrome pulmonaire restrictif")},
-                       none);
+                                       "syndrome pulmonaire restrictif")});
     QTest::newRow("ASA 3, a creatinine known above 2")
         << asa23Patient(asa3Patient) << QStringList{QStringLiteral("créatinine connue > 2")}
-        << nothing
-        << asa3Answers({QStringLiteral("insuffisance rénale : créatinine connue > 2")}, none);
+        << nothing << asa3Answers({QStringLiteral("insuffisance rénale : créatinine connue > 2")});
     QTest::newRow("ASA 3, the last sub-option chosen is the answer")
         << asa23Patient(asa3Patient)
         << QStringList{QStringLiteral("créatinine connue > 2"),
                        QStringLiteral("créatinine connue <= 2")}
-        << nothing
-        << asa3Answers({QStringLiteral("insuffisance rénale : créatinine connue <= 2")}, none);
+        << nothing << asa3Answers({QStringLiteral("insuffisance rénale : créatinine connue <= 2")});
     QTest::newRow("ASA 3, a coupled box unticked after its sub-option, then ticked again")
         << asa23Patient(asa3Patient)
         << QStringList{QStringLiteral("insulino dépendant"), QStringLiteral("diabète"),
                        QStringLiteral("diabète")}
-        << nothing << asa3Answers({QStringLiteral("diabète")}, none);
+        << nothing << asa3Answers({QStringLiteral("diabète")});
 
-    Asa23Example empty;
-    empty.anesthesie = locoregionale;
-    const auto emptyAnswers = [&](const QString &ticked, const QString &taken) {
-        return QStringList{age.arg(QStringLiteral("16 - 50")),
-                           surgery.arg(QStringLiteral("mineure")),
-                           asa.arg(QStringLiteral("ASA 2")),
-                           obese.arg(QStringLiteral("non")),
-                           comorbidities.arg(ticked),
-                           medications.arg(taken),
-                           anaesthesia.arg(QStringLiteral("locorégionale"))};
+    Asa23Example plain;
+    plain.anesthesie = locoregionale;
+    const auto plainAnswers = [&](const QStringList &ticked, const QStringList &taken) {
+        return asa23Answers(QStringLiteral("16 - 50"), QStringLiteral("mineure"),
+                            QStringLiteral("ASA 2"), ticked, taken,
+                            QStringLiteral("locorégionale"));
     };
+    const QStringList revascularisation{QStringLiteral("revascularisation")};
+    const QStringList betaBlockers{QStringLiteral("beta-bloquants")};
     QTest::newRow("ASA 2, boxes that no rule reads")
-        << asa23Patient(empty) << QStringList{QStringLiteral("revascularisation")}
-        << QStringList{QStringLiteral("beta-bloquants")}
-        << emptyAnswers(each({QStringLiteral("revascularisation")}),
-                        each({QStringLiteral("beta-bloquants")}));
+        << asa23Patient(plain) << revascularisation << betaBlockers
+        << plainAnswers(revascularisation, betaBlockers);
     QTest::newRow("ASA 2, both check-box pages left empty")
-        << asa23Patient(empty) << nothing << nothing << emptyAnswers(none, none);
+        << asa23Patient(plain) << nothing << nothing << plainAnswers(nothing, nothing);
     QTest::newRow("ASA 2, boxes ticked and unticked again")
-        << asa23Patient(empty) << QStringList{QStringLiteral("diabète"), QStringLiteral("diabète")}
-        << QStringList{QStringLiteral("beta-bloquants"), QStringLiteral("beta-bloquants")}
-        << emptyAnswers(none, none);
+        << asa23Patient(plain) << QStringList{QStringLiteral("diabète"), QStringLiteral("diabète")}
+        << (betaBlockers + betaBlockers) << plainAnswers(nothing, nothing);
 }
 
 void TstResultReasons::answersOfThePatient()
