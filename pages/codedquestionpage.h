@@ -1,8 +1,8 @@
 #pragma once
 // The page of one question answered by one of a few coded options (age, surgery, ASA class,
-// obesity, anaemia, anaesthesia): the frame, the options laid out from the page's table, and
+// obesity, anaemia, anaesthesia): the frame, the options laid out from its table, and
 // at most one extra button beside them. A small descriptor says what sets each page apart,
-// and how the reasons name its answers.
+// and how the reasons name its answers; the six are in one table (`codedquestions.cpp`).
 
 #include "core/codes.h"
 #include "kit/optiongroup.h"
