@@ -51,26 +51,50 @@ protected:
 };
 } // namespace
 
-template <typename Button> static Button *button(QWidget *container, const QString &name,
-                                                 const ControlRow &row, const QString &question)
+ControlGroup::ControlGroup(QWidget *container, const QString &name, const QString &question,
+                           const QRect &area)
+    : QWidget(container)
 {
-    auto *const control = new Wrapping<Button>(QString::fromUtf8(row.caption), container);
+    setObjectName(name);
+    setGeometry(area);
+    setAccessibleName(question);
+}
+
+QRect rowRect(const ControlRow &row)
+{
+    return twipsRect(row.left, row.top, row.width, row.height);
+}
+
+QRect rowsArea(std::span<const ControlRow> rows)
+{
+    QRect area;
+    for (const ControlRow &row : rows)
+        area |= rowRect(row);
+    return area;
+}
+
+template <typename Button>
+static Button *button(ControlGroup *group, const QString &name, const ControlRow &row)
+{
+    auto *const control = new Wrapping<Button>(QString::fromUtf8(row.caption), group);
     control->setObjectName(name);
-    control->setGeometry(twipsRect(row.left, row.top, row.width, row.height));
+    // Where the row puts it in the group's container, which is where the user sees it.
+    control->setGeometry(rowRect(row).translated(-group->pos()));
     control->setFont(msSansSerif(9.75));
-    control->setAccessibleDescription(question);
     return control;
 }
 
-QButtonGroup *optionGroup(QWidget *container, const QString &name, std::span<const ControlRow> rows,
-                          const QString &question)
+QButtonGroup *optionGroup(QWidget *container, const QString &name, const QString &question,
+                          std::span<const ControlRow> rows)
 {
+    auto *const options =
+        new ControlGroup(container, name + QStringLiteral("Group"), question, rowsArea(rows));
     auto *const group = new QButtonGroup(container);
     group->setObjectName(name);
     int index = 0;
     for (const ControlRow &row : rows) {
-        auto *const option = button<QRadioButton>(
-            container, QStringLiteral("%1(%2)").arg(name).arg(index), row, question);
+        auto *const option =
+            button<QRadioButton>(options, QStringLiteral("%1(%2)").arg(name).arg(index), row);
         group->addButton(option, index);
         ++index;
     }
@@ -99,19 +123,15 @@ void deselectAll(QButtonGroup &group)
         option->setFocusPolicy(Qt::FocusPolicy(option->focusPolicy() | Qt::TabFocus));
 }
 
-QCheckBox *checkBox(QWidget *container, const QString &name, const ControlRow &row,
-                    const QString &question)
+QCheckBox *checkBox(ControlGroup *group, const QString &name, const ControlRow &row)
 {
-    QCheckBox *const box = button<QCheckBox>(container, name, row, question);
-    box->setObjectName(name);
-    return box;
+    return button<QCheckBox>(group, name, row);
 }
 
-QButtonGroup *codedOptionGroup(QWidget *container, const QString &name,
-                               std::span<const ControlRow> rows, const QString &question,
-                               CodedGroup codedGroup, Code &field)
+QButtonGroup *codedOptionGroup(QWidget *container, const QString &name, const QString &question,
+                               std::span<const ControlRow> rows, CodedGroup codedGroup, Code &field)
 {
-    QButtonGroup *const group = optionGroup(container, name, rows, question);
+    QButtonGroup *const group = optionGroup(container, name, question, rows);
     onChosen(group, [codedGroup, &field](int index) {
         if (const auto code = codeForIndex(codedGroup, index))
             field = *code;

@@ -65,10 +65,19 @@ static QPushButton *arrowButton(QWidget *frame, Picture picture, int left)
     return button;
 }
 
+// Titles `frame`, then puts the question in it. Titled only once it is the page's frame
+// (`Frame1` set): the title's announcement is when a screen reader's view of it is made,
+// and that view must know it for the page's frame.
+static QLabel *titleAndAsk(QGroupBox *frame, const QString &caption, const QString &question)
+{
+    frame->setTitle(caption);
+    return new QLabel(question, frame);
+}
+
 PageFrame::PageFrame(PageSet &pages, Page page, const QString &frameCaption,
                      const QString &question, Arrows arrows)
-    : Frame1(new QGroupBox(frameCaption, this))
-    , Label1(new QLabel(question, Frame1))
+    : Frame1(new QGroupBox(this))
+    , Label1(titleAndAsk(Frame1, frameCaption, question))
     , CmdVolgende(arrows != Arrows::None ? arrowButton(Frame1, Picture::Next, 6480) : nullptr)
     , CmdVorige(arrows == Arrows::NextAndPrevious ? arrowButton(Frame1, Picture::Previous, 120)
                                                   : nullptr)
@@ -86,9 +95,10 @@ PageFrame::PageFrame(PageSet &pages, Page page, const QString &frameCaption,
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
     Label1->setFont(msSansSerif(9.75, true));
-    // A screen reader speaks the frame's name as the page opens: the question with its number.
+    // A screen reader speaks the window's name as the page opens: the question with its
+    // number. The title shown stays the program's.
     if (!frameCaption.isEmpty())
-        Frame1->setAccessibleName(frameCaption + QStringLiteral(" : ") + question);
+        setAccessibleName(frameCaption + QStringLiteral(" : ") + question);
 
     if (CmdVolgende) {
         CmdVolgende->setObjectName(QStringLiteral("CmdVolgende"));

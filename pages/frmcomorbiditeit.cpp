@@ -8,7 +8,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -20,6 +19,8 @@ struct Comorbidity {
     Field field;
     const char *name;
     ControlRow row;
+    QButtonGroup *const FrmComorbiditeit::*subOptions =
+        nullptr; // the box's group, where it has one
 };
 
 // In tab order: the left column top to bottom, then the right one.
@@ -47,15 +48,18 @@ constexpr Comorbidity comorbidities[] = {
     {&FrmComorbiditeit::ChkDiabetes,
      &ComorbiditeitAnswers::diabetes,
      "ChkDiabetes",
-     {"diabète", 600, 3565, 1215, 240}},
+     {"diabète", 600, 3565, 1215, 240},
+     &FrmComorbiditeit::OptInsuline},
     {&FrmComorbiditeit::ChkNierlijden,
      &ComorbiditeitAnswers::nierlijden,
      "ChkNierlijden",
-     {"insuffisance rénale", 4035, 1215, 2175, 240}},
+     {"insuffisance rénale", 4035, 1215, 2175, 240},
+     &FrmComorbiditeit::OptNierlijden},
     {&FrmComorbiditeit::ChkLonglijden,
      &ComorbiditeitAnswers::longlijden,
      "ChkLonglijden",
-     {"insuffisance pulmonaire", 4035, 2615, 2655, 240}},
+     {"insuffisance pulmonaire", 4035, 2615, 2655, 240},
+     &FrmComorbiditeit::OptLonglijden},
     {&FrmComorbiditeit::ChkAnemie,
      &ComorbiditeitAnswers::anemie,
      "ChkAnemie",
@@ -94,11 +98,11 @@ const SubOptionFlag subOptionFlags[] = {
     {&C::longlijden, &C::ernstig, longlijdenOptions[1]},
 };
 
-// The box of the table's row for `box`, in the page's frame.
-QCheckBox *makeBox(const FrmComorbiditeit &page, QCheckBox *const FrmComorbiditeit::*box)
+// What a screen reader says of a sub-option's group as the focus enters it: choosing one
+// ticks the box.
+QString ticks(const QCheckBox *box)
 {
-    const auto row = std::ranges::find(comorbidities, box, &Comorbidity::box);
-    return checkBox(page.Frame1, QString::fromLatin1(row->name), row->row, page.Label1->text());
+    return QStringLiteral("coche la case ") + quotedCaption(box->text());
 }
 
 // A frame without caption or border: it only holds the buttons of one group.
@@ -114,25 +118,28 @@ QWidget *subFrame(QWidget *frame1, const QString &name, const QRect &geometry)
 FrmComorbiditeit::FrmComorbiditeit(PageSet &pages)
     : PageFrame(pages, Page::Comorbiditeit, QStringLiteral("Question 5"),
                 QStringLiteral("Quelles comorbidités chez ce patient?"), Arrows::NextAndPrevious)
-    , ChkHypertensie(makeBox(*this, &FrmComorbiditeit::ChkHypertensie))
-    , ChkHartlijden(makeBox(*this, &FrmComorbiditeit::ChkHartlijden))
-    , ChkRevascularisatie(makeBox(*this, &FrmComorbiditeit::ChkRevascularisatie))
-    , ChkHartfalen(makeBox(*this, &FrmComorbiditeit::ChkHartfalen))
-    , ChkTia_cva(makeBox(*this, &FrmComorbiditeit::ChkTia_cva))
-    , ChkDiabetes(makeBox(*this, &FrmComorbiditeit::ChkDiabetes))
-    , ChkNierlijden(makeBox(*this, &FrmComorbiditeit::ChkNierlijden))
-    , ChkLonglijden(makeBox(*this, &FrmComorbiditeit::ChkLonglijden))
-    , ChkAnemie(makeBox(*this, &FrmComorbiditeit::ChkAnemie))
-    , ChkLeverziekte(makeBox(*this, &FrmComorbiditeit::ChkLeverziekte))
+    // Made before the sub-options' frames, which stand over it.
+    , m_boxes(checkBoxGroup(Frame1, Label1->text(), comorbidities))
+    , ChkHypertensie(checkBoxFor(m_boxes, comorbidities, &FrmComorbiditeit::ChkHypertensie))
+    , ChkHartlijden(checkBoxFor(m_boxes, comorbidities, &FrmComorbiditeit::ChkHartlijden))
+    , ChkRevascularisatie(
+          checkBoxFor(m_boxes, comorbidities, &FrmComorbiditeit::ChkRevascularisatie))
+    , ChkHartfalen(checkBoxFor(m_boxes, comorbidities, &FrmComorbiditeit::ChkHartfalen))
+    , ChkTia_cva(checkBoxFor(m_boxes, comorbidities, &FrmComorbiditeit::ChkTia_cva))
+    , ChkDiabetes(checkBoxFor(m_boxes, comorbidities, &FrmComorbiditeit::ChkDiabetes))
+    , ChkNierlijden(checkBoxFor(m_boxes, comorbidities, &FrmComorbiditeit::ChkNierlijden))
+    , ChkLonglijden(checkBoxFor(m_boxes, comorbidities, &FrmComorbiditeit::ChkLonglijden))
+    , ChkAnemie(checkBoxFor(m_boxes, comorbidities, &FrmComorbiditeit::ChkAnemie))
+    , ChkLeverziekte(checkBoxFor(m_boxes, comorbidities, &FrmComorbiditeit::ChkLeverziekte))
     , Frame2(subFrame(Frame1, QStringLiteral("Frame2"), twipsRect(850, 3865, 2880, 855)))
     , Frame3(subFrame(Frame1, QStringLiteral("Frame3"), twipsRect(4285, 1515, 2775, 975)))
     , Frame4(subFrame(Frame1, QStringLiteral("Frame4"), twipsRect(4285, 2915, 3255, 855)))
     , OptInsuline(
-          optionGroup(Frame2, QStringLiteral("OptInsuline"), insulineOptions, Label1->text()))
-    , OptNierlijden(
-          optionGroup(Frame3, QStringLiteral("OptNierlijden"), nierlijdenOptions, Label1->text()))
-    , OptLonglijden(
-          optionGroup(Frame4, QStringLiteral("OptLonglijden"), longlijdenOptions, Label1->text()))
+          optionGroup(Frame2, QStringLiteral("OptInsuline"), ticks(ChkDiabetes), insulineOptions))
+    , OptNierlijden(optionGroup(Frame3, QStringLiteral("OptNierlijden"), ticks(ChkNierlijden),
+                                nierlijdenOptions))
+    , OptLonglijden(optionGroup(Frame4, QStringLiteral("OptLonglijden"), ticks(ChkLonglijden),
+                                longlijdenOptions))
 {
     std::vector<QWidget *> tabOrder{CmdVorige};
     for (const Comorbidity &comorbidity : comorbidities)
@@ -166,16 +173,19 @@ QList<QCheckBox *> FrmComorbiditeit::checkBoxes() const
     return boxes;
 }
 
+// As the page shows them: a box that no rule reads, or a sub-option that records nothing of
+// its own, is an answer all the same.
 QString FrmComorbiditeit::answerWords() const
 {
     QStringList captions;
     for (const Comorbidity &comorbidity : comorbidities) {
-        if (!(this->*comorbidity.field))
+        const QCheckBox *const box = this->*comorbidity.box;
+        if (!box->isChecked())
             continue;
-        QString caption = QString::fromUtf8(comorbidity.row.caption);
-        for (const SubOptionFlag &subOption : subOptionFlags) {
-            if (subOption.box == comorbidity.field && this->*subOption.field)
-                caption += QStringLiteral(" : ") + QString::fromUtf8(subOption.row.caption);
+        QString caption = box->text();
+        if (comorbidity.subOptions) {
+            if (const QAbstractButton *chosen = (this->*comorbidity.subOptions)->checkedButton())
+                caption += QStringLiteral(" : ") + chosen->text();
         }
         captions << caption;
     }
@@ -185,6 +195,15 @@ QString FrmComorbiditeit::answerWords() const
 QList<QButtonGroup *> FrmComorbiditeit::subOptionGroups() const
 {
     return {OptInsuline, OptNierlijden, OptLonglijden};
+}
+
+void FrmComorbiditeit::clearAnswers()
+{
+    for (QCheckBox *box : checkBoxes())
+        box->setChecked(false);
+    for (QButtonGroup *group : subOptionGroups())
+        deselectAll(*group);
+    static_cast<ComorbiditeitAnswers &>(*this) = ComorbiditeitAnswers{};
 }
 
 void FrmComorbiditeit::connectSubOptions()
@@ -200,14 +219,6 @@ void FrmComorbiditeit::connectSubOptions()
 void FrmComorbiditeit::coupleSubOptions(QCheckBox *box, Field field, QButtonGroup *group,
                                         std::initializer_list<Field> details)
 {
-    // A screen reader tells with each sub-option the box that choosing it ticks, and names
-    // their group by the box.
-    const auto subOptions = group->buttons();
-    const QString ticks = QStringLiteral("coche la case ") + quotedCaption(box->text());
-    for (QAbstractButton *subOption : subOptions)
-        subOption->setAccessibleDescription(ticks);
-    if (!subOptions.isEmpty())
-        subOptions.first()->parentWidget()->setAccessibleName(box->text());
     connect(box, &QCheckBox::toggled, this,
             [this, field, group, fields = std::vector<Field>(details)](bool checked) {
                 if (checked) {

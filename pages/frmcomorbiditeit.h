@@ -6,12 +6,16 @@
 #include <QList>
 
 class QButtonGroup;
+class ControlGroup;
 class QCheckBox;
 
 // Page 5 on the ASA 2 and 3 path: any number of ten comorbidities; three of them carry a
 // group of sub-options coupled to their check box.
 class FrmComorbiditeit final : public PageFrame, public ComorbiditeitAnswers {
     Q_OBJECT
+    // The group of the page's check boxes: made before them, so declared before them.
+    ControlGroup *const m_boxes;
+
 public:
     explicit FrmComorbiditeit(PageSet &pages);
 
@@ -37,13 +41,16 @@ public:
 
     // The ticked boxes, each with its chosen sub-option.
     QString answerWords() const override;
+    // A box unticked here runs its own handling at once; the groups and fields are cleared
+    // again after, so the end state does not depend on it.
+    void clearAnswers() override;
+
+private:
+    Decision decideNext() override { return Page::Geneesmiddelen; }
 
     // The ten boxes, in the page's table order, and the three groups of sub-options.
     QList<QCheckBox *> checkBoxes() const;
     QList<QButtonGroup *> subOptionGroups() const;
-
-private:
-    Decision decideNext() override { return Page::Geneesmiddelen; }
 
     void connectSubOptions();
     void coupleSubOptions(QCheckBox *box, bool ComorbiditeitAnswers::*field, QButtonGroup *group,

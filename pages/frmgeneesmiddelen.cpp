@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -59,29 +58,23 @@ constexpr Medication medications[] = {
      "ChkB_Blokkers",
      {"beta-bloquants", 4035, 3750, 1815, 195}},
 };
-
-// The box of the table's row for `box`, in the page's frame.
-QCheckBox *makeBox(const FrmGeneesmiddelen &page, QCheckBox *const FrmGeneesmiddelen::*box)
-{
-    const auto row = std::ranges::find(medications, box, &Medication::box);
-    return checkBox(page.Frame1, QString::fromLatin1(row->name), row->row, page.Label1->text());
-}
 } // namespace
 
 FrmGeneesmiddelen::FrmGeneesmiddelen(PageSet &pages)
     : PageFrame(pages, Page::Geneesmiddelen, QStringLiteral("Question 6"),
                 QStringLiteral("Quels sont les médicaments pris par ce patient?"),
                 Arrows::NextAndPrevious)
-    , ChkDiuretica(makeBox(*this, &FrmGeneesmiddelen::ChkDiuretica))
-    , ChkLaxativa(makeBox(*this, &FrmGeneesmiddelen::ChkLaxativa))
-    , ChkAnticoagulantia(makeBox(*this, &FrmGeneesmiddelen::ChkAnticoagulantia))
-    , ChkDigitalis(makeBox(*this, &FrmGeneesmiddelen::ChkDigitalis))
-    , ChkCorticoiden(makeBox(*this, &FrmGeneesmiddelen::ChkCorticoiden))
-    , ChkAnti_aritmica(makeBox(*this, &FrmGeneesmiddelen::ChkAnti_aritmica))
-    , ChkAntidepressiva(makeBox(*this, &FrmGeneesmiddelen::ChkAntidepressiva))
-    , ChkNeuroleptica(makeBox(*this, &FrmGeneesmiddelen::ChkNeuroleptica))
-    , ChkAnthracyclines(makeBox(*this, &FrmGeneesmiddelen::ChkAnthracyclines))
-    , ChkB_Blokkers(makeBox(*this, &FrmGeneesmiddelen::ChkB_Blokkers))
+    , m_boxes(checkBoxGroup(Frame1, Label1->text(), medications))
+    , ChkDiuretica(checkBoxFor(m_boxes, medications, &FrmGeneesmiddelen::ChkDiuretica))
+    , ChkLaxativa(checkBoxFor(m_boxes, medications, &FrmGeneesmiddelen::ChkLaxativa))
+    , ChkAnticoagulantia(checkBoxFor(m_boxes, medications, &FrmGeneesmiddelen::ChkAnticoagulantia))
+    , ChkDigitalis(checkBoxFor(m_boxes, medications, &FrmGeneesmiddelen::ChkDigitalis))
+    , ChkCorticoiden(checkBoxFor(m_boxes, medications, &FrmGeneesmiddelen::ChkCorticoiden))
+    , ChkAnti_aritmica(checkBoxFor(m_boxes, medications, &FrmGeneesmiddelen::ChkAnti_aritmica))
+    , ChkAntidepressiva(checkBoxFor(m_boxes, medications, &FrmGeneesmiddelen::ChkAntidepressiva))
+    , ChkNeuroleptica(checkBoxFor(m_boxes, medications, &FrmGeneesmiddelen::ChkNeuroleptica))
+    , ChkAnthracyclines(checkBoxFor(m_boxes, medications, &FrmGeneesmiddelen::ChkAnthracyclines))
+    , ChkB_Blokkers(checkBoxFor(m_boxes, medications, &FrmGeneesmiddelen::ChkB_Blokkers))
 {
     std::vector<QWidget *> tabOrder{CmdVorige};
     for (const Medication &medication : medications) {
@@ -105,12 +98,19 @@ QList<QCheckBox *> FrmGeneesmiddelen::checkBoxes() const
     return boxes;
 }
 
+void FrmGeneesmiddelen::clearAnswers()
+{
+    for (QCheckBox *box : checkBoxes())
+        box->setChecked(false);
+    static_cast<GeneesmiddelenAnswers &>(*this) = GeneesmiddelenAnswers{};
+}
+
 QString FrmGeneesmiddelen::answerWords() const
 {
     QStringList captions;
     for (const Medication &medication : medications) {
-        if (medication.field && this->*medication.field)
-            captions << caption(medication.field);
+        if (const QCheckBox *const box = this->*medication.box; box->isChecked())
+            captions << box->text();
     }
     return answeredAs(captions);
 }

@@ -5,11 +5,15 @@
 
 #include <QList>
 
+class ControlGroup;
 class QCheckBox;
 
 // Page 6 on the ASA 2 and 3 path: the medications, any number of them.
 class FrmGeneesmiddelen final : public PageFrame, public GeneesmiddelenAnswers {
     Q_OBJECT
+    // The group of the page's check boxes: made before them, so declared before them.
+    ControlGroup *const m_boxes;
+
 public:
     explicit FrmGeneesmiddelen(PageSet &pages);
 
@@ -27,12 +31,13 @@ public:
     QCheckBox *const ChkAnthracyclines;
     QCheckBox *const ChkB_Blokkers; // drawn and tickable, recorded nowhere
 
-    // The ticked boxes.
+    // The ticked boxes, "beta-bloquants" too.
     QString answerWords() const override;
-
-    // The ten boxes, in the page's table order.
-    QList<QCheckBox *> checkBoxes() const;
+    void clearAnswers() override;
 
 private:
     Decision decideNext() override { return Page::Anesthesie; }
+
+    // The ten boxes, in the page's table order.
+    QList<QCheckBox *> checkBoxes() const;
 };
