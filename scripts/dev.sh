@@ -44,6 +44,7 @@ test_packages=(
     clang-tidy clang-format                # the checks of the code itself
     openbox xdotool                        # a window manager and a real pointer: the double-click test
     at-spi2-core                           # the accessibility bus: events a screen reader is sent
+    xfce4-clipman parcellite mate-settings-daemon   # clipboard managers: a copy outliving the program
 )
 fresh=
 [ "${CI:-}" != true ] || fresh=yes
