@@ -62,8 +62,8 @@ void holdOrReport(QtMsgType type, const QMessageLogContext &context, const QStri
     releaseHeld();
     const std::string lines =
         isDisplayFailure(environmentValue("QT_QPA_PLATFORM"), someDisplayAnswers())
-            ? displayFailureLine(environmentValue("DISPLAY"), environmentValue("WAYLAND_DISPLAY"))
-            : platformFailureLines(text.toStdString());
+        ? displayFailureLine(environmentValue("DISPLAY"), environmentValue("WAYLAND_DISPLAY"))
+        : platformFailureLines(text.toStdString());
     std::fputs(lines.c_str(), stderr);
     std::fflush(stderr);
     std::_Exit(1); // no abort, no core: nothing of the program ran yet

@@ -21,6 +21,9 @@
 // own at every change and put it back once its owner is gone. So the program asks when it
 // copies, which a manager that saves the copy answers by taking the clipboard over at once,
 // and at the end gives up what it still holds, which the other managers then put back.
+// Under XWayland the selection is the compositor's bridge to the Wayland clipboard, which
+// may answer the hand-over and keep nothing (sway's): what lasts is the compositor's to say,
+// and the program promises nothing and leaves the end to Qt.
 
 namespace {
 #if defined(EXAMENS_X11)
@@ -48,6 +51,12 @@ xcb_window_t selectionOwner(xcb_connection_t *connection, xcb_atom_t selection)
     std::free(reply);
     return owner;
 }
+
+// X11 in a Wayland session, whose compositor gives its clients WAYLAND_DISPLAY, is XWayland.
+bool isXWayland()
+{
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
 #endif
 
 // Where the system itself keeps a copy once its program has ended.
@@ -62,7 +71,8 @@ bool clipboardManagerRuns()
 {
 #if defined(EXAMENS_X11)
     if (xcb_connection_t *const connection = x11Connection())
-        return selectionOwner(connection, internedAtom(connection, "CLIPBOARD_MANAGER"))
+        return !isXWayland()
+            && selectionOwner(connection, internedAtom(connection, "CLIPBOARD_MANAGER"))
             != XCB_WINDOW_NONE;
 #endif
     return false;

@@ -51,9 +51,10 @@ MessageResult showMessageBox(const MessageRequest &request);
 void endApplication();
 
 // The desktop's clipboard (kit/clipboard.cpp): whether a clipboard manager runs, one that
-// keeps a copy once its program has ended (on X11, the owner of the CLIPBOARD_MANAGER
-// selection); the copy of `text` from `window`, as `Platform::copy`; and, at the end, the
-// clipboard and the selection that the program still holds, given up to that manager.
+// keeps a copy once its program has ended (on X11 other than XWayland, the owner of the
+// CLIPBOARD_MANAGER selection); the copy of `text` from `window`, as `Platform::copy`; and,
+// at the end, the clipboard and the selection that the program still holds, given up to
+// that manager.
 bool clipboardManagerRuns();
 CopyLasts copyToClipboard(const QString &text, const QWidget &window);
 void leaveClipboardToManager();

@@ -38,9 +38,9 @@ void TstDisplayFailure::isDisplayFailure()
     QFETCH(QByteArray, platform);
     QFETCH(bool, displayAnswers);
     QFETCH(bool, displays);
-    QCOMPARE(::isDisplayFailure(std::string_view(platform.constData(), platform.size()),
-                                displayAnswers),
-             displays);
+    QCOMPARE(
+        ::isDisplayFailure(std::string_view(platform.constData(), platform.size()), displayAnswers),
+        displays);
 }
 
 void TstDisplayFailure::platformFailureLines_data()
@@ -54,8 +54,8 @@ void TstDisplayFailure::platformFailureLines_data()
                       "examens-preoperatifs: Available platform plugins are: xcb.\n");
     QTest::newRow("one line") << QByteArray("no plugin")
                               << QByteArray("examens-preoperatifs: no plugin\n");
-    QTest::newRow("nothing said")
-        << QByteArray("\n") << QByteArray("examens-preoperatifs: échec du démarrage\n");
+    QTest::newRow("nothing said") << QByteArray("\n")
+                                  << QByteArray("examens-preoperatifs: échec du démarrage\n");
 }
 
 void TstDisplayFailure::platformFailureLines()
