@@ -1,7 +1,7 @@
 #pragma once
 // The frame every question page and the result page share: the window with its caption
-// and size, `Frame1` with the page's number (named for a screen reader by the number and the
-// question), the bold question `Label1`, the arrow buttons, the carrying of the maximised
+// and size (named for a screen reader by the page's number and question), `Frame1` with the
+// page's number, the bold question `Label1`, the arrow buttons, the carrying of the maximised
 // state from page to page, activation and closing.
 
 #include "core/flow.h"
@@ -52,6 +52,9 @@ public:
     // What the page holds of the patient, in its own words: its question, then the captions
     // of what is chosen on it. Empty for the result page.
     virtual QString answerWords() const { return {}; }
+    // Every answer of the page back to its start state, as "DEBUT" leaves it for the next
+    // patient: the page's controls first, then its fields.
+    virtual void clearAnswers() = 0;
 
     QGroupBox *Frame1 = nullptr;
     QLabel *Label1 = nullptr;
