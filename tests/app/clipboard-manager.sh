@@ -40,14 +40,9 @@ if [ "${1:-}" = --case ]; then
 fi
 
 driver=$1
-for tool in Xvfb dbus-run-session; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "no $tool: skipped"
-        exit 77
-    fi
-done
 # shellcheck source=../../scripts/xvfb.sh
 . "$here/../../scripts/xvfb.sh"
+skip_without Xvfb dbus-run-session
 dir=$(mktemp -d)
 trap 'stop_private_xvfb; rm -rf "$dir"' EXIT
 failures=0
