@@ -745,7 +745,9 @@ void TstWindows::tabOrder()
     // Only Enter and Space press a button: another key on it changes nothing.
     const QList<QWidget *> windowsBefore = QApplication::topLevelWidgets();
     QTest::keyClick(first, Qt::Key_A);
-    QTest::qWait(250); // a pressed button clicks after a short animation
+    // A button that Enter presses is held down at once, and clicks after a short animation.
+    if (const auto *const button = qobject_cast<QAbstractButton *>(first))
+        QVERIFY(!button->isDown());
     QCOMPARE(QApplication::topLevelWidgets(), windowsBefore);
     QVERIFY(window->isVisible());
     QCOMPARE(QApplication::activeWindow(), window.data());
