@@ -22,14 +22,14 @@ QString boxName(BmiBox box)
 
 } // namespace
 
-class TestBmiComputation final : public QObject {
+class TstBmiComputation final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void outcome_data();
     void outcome();
 };
 
-void TestBmiComputation::outcome_data()
+void TstBmiComputation::outcome_data()
 {
     QTest::addColumn<QString>("weight");
     QTest::addColumn<QString>("height");
@@ -114,7 +114,7 @@ void TestBmiComputation::outcome_data()
         "La taille ne peut pas être négative", heightBox, "");
 }
 
-void TestBmiComputation::outcome()
+void TstBmiComputation::outcome()
 {
     QFETCH(QString, weight);
     QFETCH(QString, height);
@@ -131,5 +131,5 @@ void TestBmiComputation::outcome()
     QCOMPARE(QString::fromStdString(outcome.result), result);
 }
 
-QTEST_APPLESS_MAIN(TestBmiComputation)
+QTEST_APPLESS_MAIN(TstBmiComputation)
 #include "tst_bmicomputation.moc"

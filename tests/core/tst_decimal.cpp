@@ -22,7 +22,7 @@ std::optional<Decimal> read(const QByteArray &text)
 
 } // namespace
 
-class TestDecimal final : public QObject {
+class TstDecimal final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void fromText_data();
@@ -36,7 +36,7 @@ private Q_SLOTS:
     void divide();
 };
 
-void TestDecimal::fromText_data()
+void TstDecimal::fromText_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("mark");
@@ -93,7 +93,7 @@ void TestDecimal::fromText_data()
         "0.0000000000000000000000000000");
 }
 
-void TestDecimal::fromText()
+void TstDecimal::fromText()
 {
     QFETCH(QByteArray, text);
     QFETCH(QString, mark);
@@ -102,7 +102,7 @@ void TestDecimal::fromText()
     QCOMPARE(shown(Decimal::fromText(text.toStdString(), m), m), expected);
 }
 
-void TestDecimal::toTextOfParts_data()
+void TstDecimal::toTextOfParts_data()
 {
     QTest::addColumn<qulonglong>("mantissa");
     QTest::addColumn<int>("scale");
@@ -123,7 +123,7 @@ void TestDecimal::toTextOfParts_data()
     row("comma mark", 2285, 2, false, ",", "22,85");
 }
 
-void TestDecimal::toTextOfParts()
+void TstDecimal::toTextOfParts()
 {
     QFETCH(qulonglong, mantissa);
     QFETCH(int, scale);
@@ -133,7 +133,7 @@ void TestDecimal::toTextOfParts()
     QCOMPARE(shown(Decimal::fromParts(mantissa, scale, negative), mark.at(0).toLatin1()), expected);
 }
 
-void TestDecimal::rejectsPartsOutOfRange()
+void TstDecimal::rejectsPartsOutOfRange()
 {
     QVERIFY(Decimal::fromParts(Decimal::maxMantissa, Decimal::maxScale, false));
     QCOMPARE(shown(Decimal::fromParts(Decimal::maxMantissa, 28, false)),
@@ -143,7 +143,7 @@ void TestDecimal::rejectsPartsOutOfRange()
     QVERIFY(!Decimal::fromParts(1, -1, false));
 }
 
-void TestDecimal::multiply_data()
+void TstDecimal::multiply_data()
 {
     QTest::addColumn<QByteArray>("a");
     QTest::addColumn<QByteArray>("b");
@@ -174,7 +174,7 @@ void TestDecimal::multiply_data()
         "7.922816251426433759354395034");
 }
 
-void TestDecimal::multiply()
+void TstDecimal::multiply()
 {
     QFETCH(QByteArray, a);
     QFETCH(QByteArray, b);
@@ -186,7 +186,7 @@ void TestDecimal::multiply()
     QCOMPARE(shown(::multiply(*y, *x)), product);
 }
 
-void TestDecimal::divide_data()
+void TstDecimal::divide_data()
 {
     QTest::addColumn<QByteArray>("dividend");
     QTest::addColumn<QByteArray>("divisor");
@@ -227,7 +227,7 @@ void TestDecimal::divide_data()
         "0.5000000000000000000000000001", "79228162514264337593543950320"); // from ...320.154...
 }
 
-void TestDecimal::divide()
+void TstDecimal::divide()
 {
     QFETCH(QByteArray, dividend);
     QFETCH(QByteArray, divisor);
@@ -238,5 +238,5 @@ void TestDecimal::divide()
     QCOMPARE(shown(::divide(*x, *y)), quotient);
 }
 
-QTEST_APPLESS_MAIN(TestDecimal)
+QTEST_APPLESS_MAIN(TstDecimal)
 #include "tst_decimal.moc"
