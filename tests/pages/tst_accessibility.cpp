@@ -100,6 +100,7 @@ void TstAccessibility::windowsNamedWithTheirRoles_data()
         });
     };
     const int window = QAccessible::Window, dialog = QAccessible::Dialog;
+    // clang-format off
     QTest::newRow("1 age") << pageOpener(&Registry::leeftijd) << caption << window;
     QTest::newRow("2 surgery") << pageOpener(&Registry::heelkunde) << caption << window;
     QTest::newRow("3 ASA") << pageOpener(&Registry::asa) << caption << window;
@@ -113,39 +114,19 @@ void TstAccessibility::windowsNamedWithTheirRoles_data()
         pages.obees().showPage();
         QTest::mouseClick(pages.obees().CmdCalc, Qt::LeftButton);
         return openWindow<FrmCalc>();
-    }) << QStringLiteral("Calculateur BMI")
-                                << window;
+    }) << QStringLiteral("Calculateur BMI") << window;
     // Their caption "Form1" is never shown and means nothing to a listener.
-    QTest::newRow("surgery popup")
-        << popup([](ActivationTracker &activation,
-                    QWidget &page) { return new FrmHeelkundeInfo(activation, page); },
-                 &Registry::heelkunde)
-        << QStringLiteral("Degrés de chirurgie") << dialog;
-    QTest::newRow("surgery list") << popup(
-        [](ActivationTracker &activation, QWidget &page) {
-            return new FrmHeelkundeUitgebreid(activation, page);
-        },
-        &Registry::heelkunde) << QStringLiteral("Exemples détaillés des degrés de chirurgie")
-                                  << dialog;
-    QTest::newRow("ASA popup") << popup(
-        [](ActivationTracker &activation, QWidget &page) {
-            return new FrmAsaInfo(activation, page);
-        },
-        &Registry::asa) << QStringLiteral("Classes ASA")
-                               << dialog;
-    QTest::newRow("ASA table") << popup(
-        [](ActivationTracker &activation, QWidget &page) {
-            return new FrmAsaUitgebreid(activation, page);
-        },
-        &Registry::asa) << QStringLiteral("Exemples des classes ASA 2 et 3")
-                               << dialog;
+    QTest::newRow("surgery popup") << popup([](ActivationTracker &activation, QWidget &page) { return new FrmHeelkundeInfo(activation, page); }, &Registry::heelkunde) << QStringLiteral("Degrés de chirurgie") << dialog;
+    QTest::newRow("surgery list") << popup([](ActivationTracker &activation, QWidget &page) { return new FrmHeelkundeUitgebreid(activation, page); }, &Registry::heelkunde) << QStringLiteral("Exemples détaillés des degrés de chirurgie") << dialog;
+    QTest::newRow("ASA popup") << popup([](ActivationTracker &activation, QWidget &page) { return new FrmAsaInfo(activation, page); }, &Registry::asa) << QStringLiteral("Classes ASA") << dialog;
+    QTest::newRow("ASA table") << popup([](ActivationTracker &activation, QWidget &page) { return new FrmAsaUitgebreid(activation, page); }, &Registry::asa) << QStringLiteral("Exemples des classes ASA 2 et 3") << dialog;
     QTest::newRow("reasons window") << Opener([](Registry &pages) -> QWidget * {
         auto *const reasons =
             new ReasonsWindow(pages.activation(), pages.onderzoeken(), QStringLiteral("- un ECG"));
         reasons->showForPage();
         return reasons;
-    }) << QStringLiteral("Pourquoi ?")
-                                    << dialog;
+    }) << QStringLiteral("Pourquoi ?") << dialog;
+    // clang-format on
 }
 
 // Every window has a name and the role of a window or a dialog (not Qt's "filler"), and
@@ -181,17 +162,16 @@ void TstAccessibility::pagesTellTheirQuestion_data()
     const auto row = [](const char *tag, Page page, const char *caption, const char *name) {
         QTest::newRow(tag) << page << QString::fromUtf8(caption) << QString::fromUtf8(name);
     };
+    // clang-format off
     row("age", Page::Leeftijd, "Question 1", "Question 1 : Age?");
     row("surgery", Page::Heelkunde, "Question 2", "Question 2 : Quelle chirurgie?");
     row("ASA", Page::Asa, "Question 3", "Question 3 : Quelle classification ASA?");
     row("obesity", Page::Obees, "Question 4", "Question 4 : Le patient est-il obèse? (BMI > 30)");
-    row("anaemia", Page::Anemie, "Question 5",
-        "Question 5 : Y a-t-il un antécédent d'anémie ou une perte de sang récente?");
-    row("comorbidities", Page::Comorbiditeit, "Question 5",
-        "Question 5 : Quelles comorbidités chez ce patient?");
-    row("medications", Page::Geneesmiddelen, "Question 6",
-        "Question 6 : Quels sont les médicaments pris par ce patient?");
+    row("anaemia", Page::Anemie, "Question 5", "Question 5 : Y a-t-il un antécédent d'anémie ou une perte de sang récente?");
+    row("comorbidities", Page::Comorbiditeit, "Question 5", "Question 5 : Quelles comorbidités chez ce patient?");
+    row("medications", Page::Geneesmiddelen, "Question 6", "Question 6 : Quels sont les médicaments pris par ce patient?");
     row("anaesthesia", Page::Anesthesie, "Question 7", "Question 7 : Quelle anesthésie?");
+    // clang-format on
 }
 
 // The frame, which a screen reader speaks as the page opens, is named by the page's number
@@ -283,16 +263,15 @@ void TstAccessibility::pictureButtonsHaveNames_data()
     QTest::addColumn<int>("page"); // 2, 3, 4 or 8 for the result page
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("name");
+    // clang-format off
     QTest::newRow("next") << 4 << QStringLiteral("CmdVolgende") << QStringLiteral("Suivant");
     QTest::newRow("previous") << 4 << QStringLiteral("CmdVorige") << QStringLiteral("Précédent");
-    QTest::newRow("calculator") << 4 << QStringLiteral("CmdCalc")
-                                << QStringLiteral("Calculateur BMI");
+    QTest::newRow("calculator") << 4 << QStringLiteral("CmdCalc") << QStringLiteral("Calculateur BMI");
     QTest::newRow("print") << 8 << QStringLiteral("CmdPrint") << QStringLiteral("Imprimer");
     // The "?" buttons say what help they open, not "?".
-    QTest::newRow("surgery help") << 2 << QStringLiteral("CmdInfo")
-                                  << QStringLiteral("Aide : degrés de chirurgie");
-    QTest::newRow("ASA help") << 3 << QStringLiteral("CmdInfo")
-                              << QStringLiteral("Aide : classes ASA");
+    QTest::newRow("surgery help") << 2 << QStringLiteral("CmdInfo") << QStringLiteral("Aide : degrés de chirurgie");
+    QTest::newRow("ASA help") << 3 << QStringLiteral("CmdInfo") << QStringLiteral("Aide : classes ASA");
+    // clang-format on
 }
 
 void TstAccessibility::pictureButtonsHaveNames()
@@ -376,8 +355,10 @@ void TstAccessibility::popupsByKeyboard_data()
 {
     QTest::addColumn<int>("page"); // 2 or 3
     QTest::addColumn<int>("tabs"); // from Next to CmdInfo
+    // clang-format off
     QTest::newRow("grades of surgery") << 2 << 3;
     QTest::newRow("ASA classes") << 3 << 3;
+    // clang-format on
 }
 
 void TstAccessibility::popupsByKeyboard()

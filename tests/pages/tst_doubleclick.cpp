@@ -268,14 +268,15 @@ QString TstDoubleClick::everyAnswer()
 void TstDoubleClick::secondHalfIgnored_data()
 {
     addColumns();
+    // clang-format off
     for (const Step &step : steps) {
         for (int delay : {100, 250, 350})
             addRow(step, QStringLiteral("double click %1 ms").arg(delay), Input::Click, delay);
         addRow(step, QStringLiteral("double Enter"), Input::DoubleEnter, 150);
         addRow(step, QStringLiteral("double Space"), Input::DoubleSpace, 150);
-        addRow(step, QStringLiteral("second click after the interval"), Input::ClickAfterInterval,
-               interval + 100);
+        addRow(step, QStringLiteral("second click after the interval"), Input::ClickAfterInterval, interval + 100);
     }
+    // clang-format on
 }
 
 void TstDoubleClick::secondHalfIgnored()
@@ -345,16 +346,15 @@ void TstDoubleClick::deliberatePressActs_data()
     QTest::addColumn<Act>("act");
     QTest::addColumn<int>("delay"); // ms from the first press to the second
     QTest::addColumn<Page>("leads");
+    // clang-format off
     for (const Step &step : steps) {
         if (step.press != Press::Next || step.shown == Page::Onderzoeken)
             continue;
         for (const Deliberate &deliberate : deliberates) {
-            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(step.name),
-                                                                  QLatin1String(deliberate.name))))
-                << step.from << step.asa << step.shown << deliberate.act << deliberate.delay
-                << (deliberate.back ? step.from : step.later);
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(step.name), QLatin1String(deliberate.name)))) << step.from << step.asa << step.shown << deliberate.act << deliberate.delay << (deliberate.back ? step.from : step.later);
         }
     }
+    // clang-format on
 }
 
 // Within the interval, a press that does not land where the first did is the user's own: on
@@ -442,12 +442,12 @@ void TstDoubleClick::realDoubleClick_data()
     QTest::addColumn<int>("asa");
     QTest::addColumn<Page>("shown");
     QTest::addColumn<bool>("keys");
+    // clang-format off
     for (const Step &step : steps) {
-        QTest::newRow(qPrintable(QStringLiteral("%1, double click").arg(QLatin1String(step.name))))
-            << step.from << step.press << step.asa << step.shown << false;
-        QTest::newRow(qPrintable(QStringLiteral("%1, double Enter").arg(QLatin1String(step.name))))
-            << step.from << step.press << step.asa << step.shown << true;
+        QTest::newRow(qPrintable(QStringLiteral("%1, double click").arg(QLatin1String(step.name)))) << step.from << step.press << step.asa << step.shown << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, double Enter").arg(QLatin1String(step.name)))) << step.from << step.press << step.asa << step.shown << true;
     }
+    // clang-format on
 }
 
 // Why the real pointer and keys cannot run here, or null when they can.
