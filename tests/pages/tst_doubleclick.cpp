@@ -35,6 +35,8 @@ namespace {
 // The desktops' usual double-click interval.
 constexpr int interval = 400;
 
+class Hands;
+
 enum class Press { Next, Previous, Start };
 enum class Input { Click, DoubleEnter, DoubleSpace, ClickAfterInterval };
 // A press right after the showing that is not the second half of the first: how the first
@@ -70,6 +72,7 @@ private Q_SLOTS:
     void realDeliberatePress();
 
 private:
+    void pressDeliberately(Hands &hands);
     PageFrame &startOn(Page from, int asa);
     QString everyAnswer();
 };
@@ -184,16 +187,45 @@ void runUser(const QStringList &arguments)
     QCOMPARE(user.exitCode(), 0);
 }
 
-QStringList clickAt(QPoint global)
-{
-    return {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
-            QStringLiteral("click"), QStringLiteral("1")};
-}
+// The user's hands on the pages: through Qt Test's events, or through the X server as a real
+// pointer and keyboard (xdotool) are.
+class Hands {
+public:
+    virtual ~Hands() = default;
+    // A key pressed and released where the focus is, with Shift when `shift`.
+    virtual void press(Qt::Key key, bool shift = false) = 0;
+    // A click on the middle of `button`.
+    virtual void click(const QWidget &button) = 0;
+};
 
-QStringList keys(const QStringList &names)
-{
-    return QStringList{QStringLiteral("key")} + names;
-}
+class TestHands final : public Hands {
+public:
+    void press(Qt::Key key, bool shift) override
+    {
+        pressOnFocus(key, shift ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    void click(const QWidget &button) override
+    {
+        QTest::mouseClick(button.window()->windowHandle(), Qt::LeftButton, {}, centreOf(button));
+    }
+};
+
+class RealHands final : public Hands {
+public:
+    void press(Qt::Key key, bool shift) override
+    {
+        const QString name = key == Qt::Key_Space ? QStringLiteral("space")
+            : key == Qt::Key_Tab                  ? QStringLiteral("Tab")
+                                                  : QStringLiteral("Return");
+        runUser({QStringLiteral("key"), shift ? QStringLiteral("shift+") + name : name});
+    }
+    void click(const QWidget &button) override
+    {
+        const QPoint place = button.mapToGlobal(button.rect().center());
+        runUser({QStringLiteral("mousemove"), QString::number(place.x()),
+                 QString::number(place.y()), QStringLiteral("click"), QStringLiteral("1")});
+    }
+};
 
 void addRow(const Step &step, const QString &input, Input kind, int delay)
 {
@@ -362,63 +394,8 @@ void TstDoubleClick::deliberatePressActs_data()
 // way round. It acts at once.
 void TstDoubleClick::deliberatePressActs()
 {
-    QFETCH(Page, from);
-    QFETCH(int, asa);
-    QFETCH(Page, shown);
-    QFETCH(Act, act);
-    QFETCH(int, delay);
-    QFETCH(Page, leads);
-
-    PageFrame &first = startOn(from, asa);
-    PageFrame &next = pages().page(shown);
-    QElapsedTimer sinceFirst;
-    sinceFirst.start();
-    switch (act) {
-    case Act::SpaceThenTabAndSpace:
-    case Act::SpaceThenClick:
-        pressOnFocus(Qt::Key_Space);
-        break;
-    case Act::EnterThenTabAndEnter:
-    case Act::EnterThenFocusBackAndEnter:
-        pressOnFocus(Qt::Key_Return);
-        break;
-    case Act::ClickThenClickOnPrevious:
-    case Act::ClickThenEnter:
-        QTest::mouseClick(first.windowHandle(), Qt::LeftButton, {}, centreOf(*first.CmdVolgende));
-        break;
-    }
-    expectActive(next);
-    QCOMPARE(QApplication::focusWidget(), next.CmdVolgende);
-    pressFallsAt(sinceFirst, delay);
-
-    switch (act) {
-    case Act::SpaceThenTabAndSpace:
-        pressOnFocus(Qt::Key_Tab);
-        pressOnFocus(Qt::Key_Space);
-        break;
-    case Act::EnterThenTabAndEnter:
-        pressOnFocus(Qt::Key_Tab);
-        pressOnFocus(Qt::Key_Return);
-        break;
-    case Act::EnterThenFocusBackAndEnter:
-        pressOnFocus(Qt::Key_Tab);
-        pressOnFocus(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), next.CmdVolgende);
-        pressOnFocus(Qt::Key_Return);
-        break;
-    case Act::ClickThenEnter:
-        pressOnFocus(Qt::Key_Return);
-        break;
-    case Act::ClickThenClickOnPrevious:
-        QTest::mouseClick(next.windowHandle(), Qt::LeftButton, {}, centreOf(*next.CmdVorige));
-        break;
-    case Act::SpaceThenClick:
-        QTest::mouseClick(next.windowHandle(), Qt::LeftButton, {}, centreOf(*next.CmdVolgende));
-        break;
-    }
-    PageFrame &after = pages().page(leads);
-    QTRY_COMPARE(visiblePages(pages()), QList<QWidget *>{&after});
-    QVERIFY(m_platform.messages.isEmpty());
+    TestHands hands;
+    pressDeliberately(hands);
 }
 
 // A screen reader's press is one deliberate act, however soon after the page's showing.
@@ -496,12 +473,19 @@ void TstDoubleClick::realDoubleClick()
     QVERIFY(m_platform.messages.isEmpty());
 }
 
-// The deliberate presses on a real display: the second press, made once the page it lands on
-// is active, acts within the interval.
+// The deliberate presses on a real display, the second made once the page it lands on is
+// active.
 void TstDoubleClick::realDeliberatePress()
 {
     if (const char *const why = noRealUser())
         QSKIP(why);
+    RealHands hands;
+    pressDeliberately(hands);
+}
+
+// The first press of the row, then within the interval the deliberate one, which acts.
+void TstDoubleClick::pressDeliberately(Hands &hands)
+{
     QFETCH(Page, from);
     QFETCH(int, asa);
     QFETCH(Page, shown);
@@ -510,46 +494,50 @@ void TstDoubleClick::realDeliberatePress()
     QFETCH(Page, leads);
 
     PageFrame &first = startOn(from, asa);
-    first.CmdVolgende->setFocus(Qt::TabFocusReason);
     PageFrame &next = pages().page(shown);
     QElapsedTimer sinceFirst;
     sinceFirst.start();
     switch (act) {
     case Act::SpaceThenTabAndSpace:
     case Act::SpaceThenClick:
-        runUser(keys({QStringLiteral("space")}));
+        hands.press(Qt::Key_Space);
         break;
     case Act::EnterThenTabAndEnter:
     case Act::EnterThenFocusBackAndEnter:
-        runUser(keys({QStringLiteral("Return")}));
+        hands.press(Qt::Key_Return);
         break;
     case Act::ClickThenClickOnPrevious:
     case Act::ClickThenEnter:
-        runUser(clickAt(first.CmdVolgende->mapToGlobal(first.CmdVolgende->rect().center())));
+        hands.click(*first.CmdVolgende);
         break;
     }
     expectActive(next);
+    QTRY_COMPARE(QApplication::focusWidget(), next.CmdVolgende);
     pressFallsAt(sinceFirst, delay);
 
     switch (act) {
     case Act::SpaceThenTabAndSpace:
-        runUser(keys({QStringLiteral("Tab"), QStringLiteral("space")}));
+        hands.press(Qt::Key_Tab);
+        hands.press(Qt::Key_Space);
         break;
     case Act::EnterThenTabAndEnter:
-        runUser(keys({QStringLiteral("Tab"), QStringLiteral("Return")}));
+        hands.press(Qt::Key_Tab);
+        hands.press(Qt::Key_Return);
         break;
     case Act::EnterThenFocusBackAndEnter:
-        runUser(
-            keys({QStringLiteral("Tab"), QStringLiteral("shift+Tab"), QStringLiteral("Return")}));
+        hands.press(Qt::Key_Tab);
+        hands.press(Qt::Key_Tab, true);
+        QTRY_COMPARE(QApplication::focusWidget(), next.CmdVolgende);
+        hands.press(Qt::Key_Return);
         break;
     case Act::ClickThenEnter:
-        runUser(keys({QStringLiteral("Return")}));
+        hands.press(Qt::Key_Return);
         break;
     case Act::ClickThenClickOnPrevious:
-        runUser(clickAt(next.CmdVorige->mapToGlobal(next.CmdVorige->rect().center())));
+        hands.click(*next.CmdVorige);
         break;
     case Act::SpaceThenClick:
-        runUser(clickAt(next.CmdVolgende->mapToGlobal(next.CmdVolgende->rect().center())));
+        hands.click(*next.CmdVolgende);
         break;
     }
     PageFrame &after = pages().page(leads);
