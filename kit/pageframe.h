@@ -54,6 +54,9 @@ public:
     // What the page holds of the patient, in its own words: its question, then the captions
     // of what is chosen on it. Empty for the result page.
     virtual QString answerWords() const { return {}; }
+    // Every answer of the page back to its start state, as "DEBUT" leaves it for the next
+    // patient: the page's controls first, then its fields.
+    virtual void clearAnswers() = 0;
 
     QGroupBox *Frame1 = nullptr;
     QLabel *Label1 = nullptr;

@@ -19,6 +19,7 @@ struct Comorbidity {
     Field field;
     const char *name;
     ControlRow row;
+    QButtonGroup *FrmComorbiditeit::*subOptions = nullptr; // the box's group, where it has one
 };
 
 // In tab order: the left column top to bottom, then the right one.
@@ -46,15 +47,18 @@ constexpr Comorbidity comorbidities[] = {
     {&FrmComorbiditeit::ChkDiabetes,
      &ComorbiditeitAnswers::diabetes,
      "ChkDiabetes",
-     {"diabète", 600, 3565, 1215, 240}},
+     {"diabète", 600, 3565, 1215, 240},
+     &FrmComorbiditeit::OptInsuline},
     {&FrmComorbiditeit::ChkNierlijden,
      &ComorbiditeitAnswers::nierlijden,
      "ChkNierlijden",
-     {"insuffisance rénale", 4035, 1215, 2175, 240}},
+     {"insuffisance rénale", 4035, 1215, 2175, 240},
+     &FrmComorbiditeit::OptNierlijden},
     {&FrmComorbiditeit::ChkLonglijden,
      &ComorbiditeitAnswers::longlijden,
      "ChkLonglijden",
-     {"insuffisance pulmonaire", 4035, 2615, 2655, 240}},
+     {"insuffisance pulmonaire", 4035, 2615, 2655, 240},
+     &FrmComorbiditeit::OptLonglijden},
     {&FrmComorbiditeit::ChkAnemie,
      &ComorbiditeitAnswers::anemie,
      "ChkAnemie",
@@ -143,16 +147,19 @@ QList<QCheckBox *> FrmComorbiditeit::checkBoxes() const
     return boxes;
 }
 
+// As the page shows them: a box that no rule reads, or a sub-option that records nothing of
+// its own, is an answer all the same.
 QString FrmComorbiditeit::answerWords() const
 {
     QStringList captions;
     for (const Comorbidity &comorbidity : comorbidities) {
-        if (!(this->*comorbidity.field))
+        const QCheckBox *const box = this->*comorbidity.box;
+        if (!box->isChecked())
             continue;
-        QString caption = QString::fromUtf8(comorbidity.row.caption);
-        for (const SubOptionFlag &subOption : subOptionFlags) {
-            if (subOption.box == comorbidity.field && this->*subOption.field)
-                caption += QStringLiteral(" : ") + QString::fromUtf8(subOption.row.caption);
+        QString caption = box->text();
+        if (comorbidity.subOptions) {
+            if (const QAbstractButton *chosen = (this->*comorbidity.subOptions)->checkedButton())
+                caption += QStringLiteral(" : ") + chosen->text();
         }
         captions << caption;
     }
@@ -162,6 +169,15 @@ QString FrmComorbiditeit::answerWords() const
 QList<QButtonGroup *> FrmComorbiditeit::subOptionGroups() const
 {
     return {OptInsuline, OptNierlijden, OptLonglijden};
+}
+
+void FrmComorbiditeit::clearAnswers()
+{
+    for (QCheckBox *box : checkBoxes())
+        box->setChecked(false);
+    for (QButtonGroup *group : subOptionGroups())
+        deselectAll(*group);
+    static_cast<ComorbiditeitAnswers &>(*this) = ComorbiditeitAnswers{};
 }
 
 void FrmComorbiditeit::buildSubOptions()

@@ -89,12 +89,19 @@ QList<QCheckBox *> FrmGeneesmiddelen::checkBoxes() const
     return boxes;
 }
 
+void FrmGeneesmiddelen::clearAnswers()
+{
+    for (QCheckBox *box : checkBoxes())
+        box->setChecked(false);
+    static_cast<GeneesmiddelenAnswers &>(*this) = GeneesmiddelenAnswers{};
+}
+
 QString FrmGeneesmiddelen::answerWords() const
 {
     QStringList captions;
     for (const Medication &medication : medications) {
-        if (medication.field && this->*medication.field)
-            captions << caption(medication.field);
+        if (const QCheckBox *const box = this->*medication.box; box->isChecked())
+            captions << box->text();
     }
     return answeredAs(captions);
 }

@@ -12,6 +12,7 @@
 #include "pages/frmonderzoeken.h"
 #include "pages/reasons.h"
 #include "support/asa23examples.h"
+#include "support/bycaption.h"
 #include "support/pagedriver.h"
 #include "support/registryfixture.h"
 #include "windows/reasonswindow.h"
@@ -29,6 +30,8 @@
 #include <QSet>
 #include <QTest>
 #include <QToolTip>
+
+#include <functional>
 
 namespace {
 
@@ -96,7 +99,9 @@ private Q_SLOTS:
     void answersOfThePatient();
 
 private:
-    FrmOnderzoeken &showResult(const Patient &patient);
+    FrmOnderzoeken &showResult(const Patient &patient,
+                               const std::function<void()> &clickAnswers = {});
+    void clickCaptions(PageFrame &page, const QStringList &captions);
 };
 
 void TstResultReasons::init()
@@ -110,8 +115,10 @@ void TstResultReasons::cleanup()
     endPages();
 }
 
-// The answers written into the pages' fields, then the result page shown and active.
-FrmOnderzoeken &TstResultReasons::showResult(const Patient &patient)
+// The answers written into the pages' fields, then those that `clickAnswers` clicks, then the
+// result page shown and active.
+FrmOnderzoeken &TstResultReasons::showResult(const Patient &patient,
+                                             const std::function<void()> &clickAnswers)
 {
     const Asa23Example &v = patient.answers;
     pages().leeftijd().leeftijd = v.leeftijd;
@@ -124,10 +131,22 @@ FrmOnderzoeken &TstResultReasons::showResult(const Patient &patient)
         pages().comorbiditeit().*field = v.comorbiditeit.contains(name);
     for (const auto &[name, field] : medicationFields)
         pages().geneesmiddelen().*field = v.geneesmiddelen.contains(name);
+    if (clickAnswers)
+        clickAnswers();
     FrmOnderzoeken &result = pages().onderzoeken();
     result.showPage();
     expectActive(result);
     return result;
+}
+
+// On `page` shown, each of `captions` clicked in turn, as the clinician clicks them.
+void TstResultReasons::clickCaptions(PageFrame &page, const QStringList &captions)
+{
+    page.showPage();
+    expectActive(page);
+    for (const QString &caption : captions)
+        CLICK_CAPTION(page, caption);
+    page.hide();
 }
 
 void TstResultReasons::reasonsInThePagesWords_data()
@@ -527,10 +546,14 @@ void TstResultReasons::reasonsWindowOpensAndGoesAway()
 }
 
 // The answers the result was computed from, a page a line along the patient's path, in the
-// pages' own words; "aucun" for a check-box page left empty.
+// pages' own words, as the clinician gave them on the check-box pages: every ticked box,
+// whether a rule reads it or not, each with its chosen sub-option, whether that records a
+// flag or not; "aucun" for a check-box page left empty.
 void TstResultReasons::answersOfThePatient_data()
 {
     QTest::addColumn<Patient>("patient");
+    QTest::addColumn<QStringList>("comorbidities"); // the captions clicked on page 5, in turn
+    QTest::addColumn<QStringList>("medications");   // and on page 6
     QTest::addColumn<QStringList>("answers");
     using namespace codes;
 
@@ -547,37 +570,78 @@ void TstResultReasons::answersOfThePatient_data()
     };
     const QString none = QStringLiteral(" aucun");
     const QString anaesthesia = QStringLiteral("Quelle anesthésie? « %1 »");
+    const QStringList nothing;
 
+    const QStringList asa1Answers{
+        age.arg(QStringLiteral("61 - 70")), surgery.arg(QStringLiteral("intermédiaire")),
+        asa.arg(QStringLiteral("ASA 1")), obese.arg(QStringLiteral("oui")),
+        QStringLiteral("Y a-t-il un antécédent d'anémie ou une perte de sang récente? « non »")};
+    const Patient asa1 = asa1Patient(leeftijd61_70, intermediaire, oui, non);
     // clang-format off
-    QTest::newRow("ASA 1: the anaemia page, and no other page after page 4") << asa1Patient(leeftijd61_70, intermediaire, oui, non) << QStringList{age.arg(QStringLiteral("61 - 70")), surgery.arg(QStringLiteral("intermédiaire")), asa.arg(QStringLiteral("ASA 1")), obese.arg(QStringLiteral("oui")), QStringLiteral("Y a-t-il un antécédent d'anémie ou une perte de sang récente? « non »")};
+    QTest::newRow("ASA 1: the anaemia page, and no other page after page 4") << asa1 << nothing << nothing << asa1Answers;
+    QTest::newRow("ASA 1: boxes ticked on the other path are no answer of this one") << asa1 << QStringList{QStringLiteral("diabète")} << QStringList{QStringLiteral("beta-bloquants")} << asa1Answers;
+
+    // The seven answers of the ASA 2 and 3 path, not obese; a check-box page's ticked boxes.
+    const auto asa23Answers = [&](const QString &leeftijd, const QString &heelkunde,
+                                  const QString &asaClass, const QStringList &ticked,
+                                  const QStringList &taken, const QString &anesthesie) {
+        return QStringList{age.arg(leeftijd),
+                           surgery.arg(heelkunde),
+                           asa.arg(asaClass),
+                           obese.arg(QStringLiteral("non")),
+                           comorbidities.arg(ticked.isEmpty() ? none : each(ticked)),
+                           medications.arg(taken.isEmpty() ? none : each(taken)),
+                           anaesthesia.arg(anesthesie)};
+    };
 
     Asa23Example typical; // the typical run: over 70, major surgery, two heart conditions
     typical.leeftijd = leeftijdOver70;
     typical.heelkunde = majeure;
-    typical.comorbiditeit = {QStringLiteral("hartlijden"), QStringLiteral("tia_cva")};
-    QTest::newRow("ASA 2, no medication") << asa23Patient(typical) << QStringList{age.arg(QStringLiteral("> 70")), surgery.arg(QStringLiteral("majeure")), asa.arg(QStringLiteral("ASA 2")), obese.arg(QStringLiteral("non")), comorbidities.arg(each({QStringLiteral("cardiopathie ischémique"), QStringLiteral("antécédent AIT/AVC")})), medications.arg(none), anaesthesia.arg(QStringLiteral("générale"))};
+    const QStringList heartConditions{QStringLiteral("cardiopathie ischémique"),
+                                      QStringLiteral("antécédent AIT/AVC")};
+    QTest::newRow("ASA 2, no medication") << asa23Patient(typical) << heartConditions << nothing << asa23Answers(QStringLiteral("> 70"), QStringLiteral("majeure"), QStringLiteral("ASA 2"), heartConditions, nothing, QStringLiteral("générale"));
 
-    Asa23Example subOptions;
-    subOptions.asa = asa3;
-    subOptions.heelkunde = urogenitale;
-    subOptions.comorbiditeit = {QStringLiteral("diabetes"), QStringLiteral("insulinedependent"),
-                                QStringLiteral("nierlijden"), QStringLiteral("longlijden"),
-                                QStringLiteral("ernstig")};
-    subOptions.geneesmiddelen = {QStringLiteral("diuretica"), QStringLiteral("digitalis")};
-    subOptions.anesthesie = nonConnue;
-    QTest::newRow("ASA 3, sub-options with their boxes, two medications") << asa23Patient(subOptions) << QStringList{age.arg(QStringLiteral("16 - 50")), surgery.arg(QStringLiteral("urogénitale, prothèse de hanche")), asa.arg(QStringLiteral("ASA 3")), obese.arg(QStringLiteral("non")), comorbidities.arg(each({QStringLiteral("diabète : insulino dépendant"), QStringLiteral("insuffisance rénale"), QStringLiteral("insuffisance pulmonaire : sévère (ASA 3)")})), medications.arg(each({QStringLiteral("diurétiques"), QStringLiteral("digitale")})), anaesthesia.arg(QStringLiteral("non connue"))};
+    Asa23Example asa3Patient;
+    asa3Patient.asa = asa3;
+    asa3Patient.heelkunde = urogenitale;
+    asa3Patient.anesthesie = nonConnue;
+    const auto asa3Answers = [&](const QStringList &ticked, const QStringList &taken = {}) {
+        return asa23Answers(QStringLiteral("16 - 50"),
+                            QStringLiteral("urogénitale, prothèse de hanche"),
+                            QStringLiteral("ASA 3"), ticked, taken, QStringLiteral("non connue"));
+    };
+    const QStringList twoMedications{QStringLiteral("diurétiques"), QStringLiteral("digitale")};
+    QTest::newRow("ASA 3, sub-options that set a flag, a coupled box with none chosen") << asa23Patient(asa3Patient) << QStringList{QStringLiteral("insulino dépendant"), QStringLiteral("insuffisance rénale"), QStringLiteral("sévère (ASA 3)")} << twoMedications << asa3Answers({QStringLiteral("diabète : insulino dépendant"), QStringLiteral("insuffisance rénale"), QStringLiteral("insuffisance pulmonaire : sévère (ASA 3)")}, twoMedications);
+    QTest::newRow("ASA 3, sub-options that set no flag of their own") << asa23Patient(asa3Patient) << QStringList{QStringLiteral("non insulino dépendant"), QStringLiteral("créatinine non connue"), QStringLiteral("BPCO modéré, asthme, syndrome pulmonaire restrictif")} << nothing << asa3Answers({QStringLiteral("diabète : non insulino dépendant"), QStringLiteral("insuffisance rénale : créatinine non connue"), QStringLiteral("insuffisance pulmonaire : BPCO modéré, asthme, syndrome pulmonaire restrictif")});
+    QTest::newRow("ASA 3, a creatinine known above 2") << asa23Patient(asa3Patient) << QStringList{QStringLiteral("créatinine connue > 2")} << nothing << asa3Answers({QStringLiteral("insuffisance rénale : créatinine connue > 2")});
+    QTest::newRow("ASA 3, the last sub-option chosen is the answer") << asa23Patient(asa3Patient) << QStringList{QStringLiteral("créatinine connue > 2"), QStringLiteral("créatinine connue <= 2")} << nothing << asa3Answers({QStringLiteral("insuffisance rénale : créatinine connue <= 2")});
+    QTest::newRow("ASA 3, a coupled box unticked after its sub-option, then ticked again") << asa23Patient(asa3Patient) << QStringList{QStringLiteral("insulino dépendant"), QStringLiteral("diabète"), QStringLiteral("diabète")} << nothing << asa3Answers({QStringLiteral("diabète")});
 
-    Asa23Example empty;
-    empty.anesthesie = locoregionale;
-    QTest::newRow("ASA 2, both check-box pages left empty") << asa23Patient(empty) << QStringList{age.arg(QStringLiteral("16 - 50")), surgery.arg(QStringLiteral("mineure")), asa.arg(QStringLiteral("ASA 2")), obese.arg(QStringLiteral("non")), comorbidities.arg(none), medications.arg(none), anaesthesia.arg(QStringLiteral("locorégionale"))};
+    Asa23Example plain;
+    plain.anesthesie = locoregionale;
+    const auto plainAnswers = [&](const QStringList &ticked, const QStringList &taken) {
+        return asa23Answers(QStringLiteral("16 - 50"), QStringLiteral("mineure"),
+                            QStringLiteral("ASA 2"), ticked, taken,
+                            QStringLiteral("locorégionale"));
+    };
+    const QStringList revascularisation{QStringLiteral("revascularisation")};
+    const QStringList betaBlockers{QStringLiteral("beta-bloquants")};
+    QTest::newRow("ASA 2, boxes that no rule reads") << asa23Patient(plain) << revascularisation << betaBlockers << plainAnswers(revascularisation, betaBlockers);
+    QTest::newRow("ASA 2, both check-box pages left empty") << asa23Patient(plain) << nothing << nothing << plainAnswers(nothing, nothing);
+    QTest::newRow("ASA 2, boxes ticked and unticked again") << asa23Patient(plain) << QStringList{QStringLiteral("diabète"), QStringLiteral("diabète")} << (betaBlockers + betaBlockers) << plainAnswers(nothing, nothing);
     // clang-format on
 }
 
 void TstResultReasons::answersOfThePatient()
 {
     QFETCH(Patient, patient);
+    QFETCH(QStringList, comorbidities);
+    QFETCH(QStringList, medications);
     QFETCH(QStringList, answers);
-    FrmOnderzoeken &result = showResult(patient);
+    FrmOnderzoeken &result = showResult(patient, [&] {
+        clickCaptions(pages().comorbiditeit(), comorbidities);
+        clickCaptions(pages().geneesmiddelen(), medications);
+    });
     QCOMPARE(result.answersText(), answers.join(u'\n'));
 }
 

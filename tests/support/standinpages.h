@@ -56,6 +56,12 @@ public:
     Code answer = 0; // what the options record
     Reference reference = Reference::Surgery;
 
+    void clearAnswers() override
+    {
+        deselectAll(*Options);
+        answer = 0;
+    }
+
 private:
     Decision decideNext() override { return Prompt{"Choisissez une réponse"}; }
 
