@@ -136,13 +136,13 @@ struct Deliberate {
 };
 
 constexpr Deliberate deliberates[] = {
-    {"Space, then Tab and Space 150 ms after",                    Act::SpaceThenTabAndSpace,       150, true},
-    {"Space, then Tab and Space 300 ms after",                    Act::SpaceThenTabAndSpace,       300, true},
-    {"Enter, then Tab and Enter 250 ms after",                    Act::EnterThenTabAndEnter,       250, true},
-    {"Enter, then Enter on Next after the focus left and came back", Act::EnterThenFocusBackAndEnter, 250, false},
-    {"click, then the pointer moved to Previous and clicked 367 ms after", Act::ClickThenClickOnPrevious, 367, true},
-    {"click, then Enter 200 ms after",                            Act::ClickThenEnter,             200, false},
-    {"Space, then a click 370 ms after",                          Act::SpaceThenClick,             370, false},
+    {"Space, then Tab and Space 150 ms after",                              Act::SpaceThenTabAndSpace,       150, true},
+    {"Space, then Tab and Space 300 ms after",                              Act::SpaceThenTabAndSpace,       300, true},
+    {"Enter, then Tab and Enter 250 ms after",                              Act::EnterThenTabAndEnter,       250, true},
+    {"Enter, then Enter on Next after the focus left and came back",        Act::EnterThenFocusBackAndEnter, 250, false},
+    {"click, then the pointer moved to Previous and clicked 367 ms after",  Act::ClickThenClickOnPrevious,   367, true},
+    {"click, then Enter 200 ms after",                                      Act::ClickThenEnter,             200, false},
+    {"Space, then a click 370 ms after",                                    Act::SpaceThenClick,             370, false},
 };
 // clang-format on
 
@@ -187,8 +187,8 @@ void runUser(const QStringList &arguments)
     QCOMPARE(user.exitCode(), 0);
 }
 
-// The user's hands on the pages: through Qt Test's events, or through the X server as a real
-// pointer and keyboard (xdotool) are.
+// The user's hands on the pages: Qt Test's events, or xdotool's, which come through the X
+// server as those of a real pointer and keyboard do.
 class Hands {
 public:
     virtual ~Hands() = default;
