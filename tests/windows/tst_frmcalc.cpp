@@ -98,7 +98,7 @@ FrmCalc &TstFrmCalc::openCalculator()
 {
     FrmCalc *const calc = clickCalc();
     Q_ASSERT(calc);
-    // A helper that returns the window cannot QVERIFY: the failure is recorded all the same.
+    // A function that returns the window cannot QVERIFY: the failure is recorded all the same.
     if (!QTest::qWaitForWindowActive(calc))
         QTest::qFail("the calculator never became active", __FILE__, __LINE__);
     return *calc;
