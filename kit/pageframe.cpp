@@ -76,7 +76,10 @@ PageFrame::PageFrame(PageSet &pages, Page page, const QString &frameCaption,
     setWindowTitle(QStringLiteral("Examens préopératifs"));
     resize(twipsSize(8085, 6030));
 
-    Frame1 = new QGroupBox(frameCaption, this);
+    // Titled only once it is the page's frame: the title's announcement is when a screen
+    // reader's view of it is made, and that view must know it for the page's frame.
+    Frame1 = new QGroupBox(this);
+    Frame1->setTitle(frameCaption);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsRect(120, 120, 7815, 5775));
 
@@ -86,9 +89,10 @@ PageFrame::PageFrame(PageSet &pages, Page page, const QString &frameCaption,
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
     Label1->setFont(msSansSerif(9.75, true));
-    // A screen reader speaks the frame's name as the page opens: the question with its number.
+    // A screen reader speaks the window's name as the page opens: the question with its
+    // number. The title shown stays the program's.
     if (!frameCaption.isEmpty())
-        Frame1->setAccessibleName(frameCaption + QStringLiteral(" : ") + question);
+        setAccessibleName(frameCaption + QStringLiteral(" : ") + question);
 
     if (arrows != Arrows::None) {
         CmdVolgende = arrowButton(Frame1, Picture::Next, 6480);

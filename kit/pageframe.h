@@ -1,7 +1,7 @@
 #pragma once
 // The frame every question page and the result page share: the window with its caption
-// and size, `Frame1` with the page's number (named for a screen reader by the number and the
-// question), the bold question `Label1`, the arrow buttons, the carrying of the maximised
+// and size (named for a screen reader by the page's number and question), `Frame1` with the
+// page's number, the bold question `Label1`, the arrow buttons, the carrying of the maximised
 // state from page to page, activation and closing.
 
 #include "core/flow.h"

@@ -30,7 +30,7 @@ QButtonGroup *CodedQuestionPage::ask(Code &answer, std::function<Decision(Code)>
 {
     m_answer = &answer;
     m_next = std::move(next);
-    m_options = codedOptionGroup(Frame1, QString::fromLatin1(m_question.groupName),
+    m_options = codedOptionGroup(Frame1, QString::fromLatin1(m_question.groupName), Label1->text(),
                                  m_question.options, m_question.group, answer);
     m_extra = makeExtraButton();
     const auto buttons = m_options->buttons();

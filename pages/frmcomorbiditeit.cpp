@@ -97,6 +97,13 @@ const SubOptionFlag subOptionFlags[] = {
     {&C::longlijden, &C::ernstig, longlijdenOptions[1]},
 };
 
+// What a screen reader says of a sub-option's group as the focus enters it: choosing one
+// ticks the box.
+QString ticks(const QCheckBox *box)
+{
+    return QStringLiteral("coche la case ") + quotedCaption(box->text());
+}
+
 // A frame without caption or border: it only holds the buttons of one group.
 QWidget *subFrame(QWidget *frame1, const QString &name, const QRect &geometry)
 {
@@ -111,10 +118,12 @@ FrmComorbiditeit::FrmComorbiditeit(PageSet &pages)
     : PageFrame(pages, Page::Comorbiditeit, QStringLiteral("Question 5"),
                 QStringLiteral("Quelles comorbidités chez ce patient?"), Arrows::NextAndPrevious)
 {
+    // Made before the sub-options' frames, which stand over it.
+    ControlGroup *const boxes = checkBoxGroup(Frame1, Label1->text(), comorbidities);
     std::vector<QWidget *> tabOrder{CmdVorige};
     for (const Comorbidity &comorbidity : comorbidities) {
         QCheckBox *const box =
-            checkBox(Frame1, QString::fromLatin1(comorbidity.name), comorbidity.row);
+            checkBox(boxes, QString::fromLatin1(comorbidity.name), comorbidity.row);
         this->*comorbidity.box = box;
         tabOrder.push_back(box);
     }
@@ -185,9 +194,12 @@ void FrmComorbiditeit::buildSubOptions()
     Frame2 = subFrame(Frame1, QStringLiteral("Frame2"), twipsRect(850, 3865, 2880, 855));
     Frame3 = subFrame(Frame1, QStringLiteral("Frame3"), twipsRect(4285, 1515, 2775, 975));
     Frame4 = subFrame(Frame1, QStringLiteral("Frame4"), twipsRect(4285, 2915, 3255, 855));
-    OptInsuline = optionGroup(Frame2, QStringLiteral("OptInsuline"), insulineOptions);
-    OptNierlijden = optionGroup(Frame3, QStringLiteral("OptNierlijden"), nierlijdenOptions);
-    OptLonglijden = optionGroup(Frame4, QStringLiteral("OptLonglijden"), longlijdenOptions);
+    OptInsuline =
+        optionGroup(Frame2, QStringLiteral("OptInsuline"), ticks(ChkDiabetes), insulineOptions);
+    OptNierlijden = optionGroup(Frame3, QStringLiteral("OptNierlijden"), ticks(ChkNierlijden),
+                                nierlijdenOptions);
+    OptLonglijden = optionGroup(Frame4, QStringLiteral("OptLonglijden"), ticks(ChkLonglijden),
+                                longlijdenOptions);
     onChosen(OptInsuline,
              [this](int index) { tickForSubOption(ChkDiabetes, chooseInsuline(index)); });
     onChosen(OptNierlijden,
@@ -199,14 +211,6 @@ void FrmComorbiditeit::buildSubOptions()
 void FrmComorbiditeit::coupleSubOptions(QCheckBox *box, Field field, QButtonGroup *group,
                                         std::initializer_list<Field> details)
 {
-    // A screen reader tells with each sub-option the box that choosing it ticks, and names
-    // their group by the box.
-    const auto subOptions = group->buttons();
-    const QString ticks = QStringLiteral("coche la case ") + quotedCaption(box->text());
-    for (QAbstractButton *subOption : subOptions)
-        subOption->setAccessibleDescription(ticks);
-    if (!subOptions.isEmpty())
-        subOptions.first()->parentWidget()->setAccessibleName(box->text());
     connect(box, &QCheckBox::toggled, this,
             [this, field, group, fields = std::vector<Field>(details)](bool checked) {
                 if (checked) {

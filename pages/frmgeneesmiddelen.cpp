@@ -65,10 +65,11 @@ FrmGeneesmiddelen::FrmGeneesmiddelen(PageSet &pages)
                 QStringLiteral("Quels sont les médicaments pris par ce patient?"),
                 Arrows::NextAndPrevious)
 {
+    ControlGroup *const boxes = checkBoxGroup(Frame1, Label1->text(), medications);
     std::vector<QWidget *> tabOrder{CmdVorige};
     for (const Medication &medication : medications) {
         QCheckBox *const box =
-            checkBox(Frame1, QString::fromLatin1(medication.name), medication.row);
+            checkBox(boxes, QString::fromLatin1(medication.name), medication.row);
         this->*medication.box = box;
         // Handling the toggle, not the click, so a change made by the program is handled
         // as a click would be.

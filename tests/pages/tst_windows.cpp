@@ -2,6 +2,7 @@
 // page, the four reference popups and the BMI calculator, every control with its caption,
 // place and size in twips, font size and weight, alignment and tab index, compared with the
 // window the program builds; the procedure lists and the ASA table item by item.
+#include "kit/optiongroup.h"
 #include "pages/frmasa.h"
 #include "pages/frmheelkunde.h"
 #include "pages/frmobees.h"
@@ -370,6 +371,17 @@ QRect place(const Control &control)
                  pixels(control.height));
 }
 
+// Where the control stands in its container: a group that holds controls for a screen
+// reader draws nothing and is no container.
+QRect placeInContainer(const QWidget &control)
+{
+    QRect place = control.geometry();
+    for (const QWidget *parent = control.parentWidget(); qobject_cast<const ControlGroup *>(parent);
+         parent = parent->parentWidget())
+        place.translate(parent->pos());
+    return place;
+}
+
 const Window &windowNamed(const QString &name)
 {
     for (const Window &window : windows) {
@@ -612,7 +624,7 @@ void TstWindows::controls()
     QCOMPARE(found.size(), 1);
     QWidget *const control = found.first();
     QVERIFY(control->isVisibleTo(window));
-    QCOMPARE(control->geometry(), place(expected));
+    QCOMPARE(placeInContainer(*control), place(expected));
     if (expected.caption)
         QCOMPARE(captionOf(control), QString::fromUtf8(expected.caption));
     if (expected.points > 0) {
