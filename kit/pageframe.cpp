@@ -8,6 +8,7 @@
 #include "kit/taborder.h"
 #include "kit/twips.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -257,6 +258,10 @@ bool PageFrame::eventFilter(QObject *watched, QEvent *event)
             return true;
         m_lastPress = *press;
     }
+    // A press dragged off the button, which is up again before the release, clicks nothing.
+    const auto *const button = qobject_cast<const QAbstractButton *>(watched);
+    if (event->type() == QEvent::MouseButtonRelease && button && !button->isDown())
+        m_lastPress = {};
     return QWidget::eventFilter(watched, event);
 }
 

@@ -119,7 +119,8 @@ private:
     ButtonPress m_broughtUpBy;
     // The button that had the focus when the page showed, while it keeps it; else null.
     const QObject *m_focusSinceShown = nullptr;
-    // The latest press of a guarded button that went through, until it brings up a page.
+    // The latest press of a guarded button that went through, until it brings up a page or
+    // comes to nothing.
     ButtonPress m_lastPress;
     QList<const QObject *> m_guardedButtons;
 };

@@ -66,6 +66,7 @@ private Q_SLOTS:
     void deliberatePressActs_data();
     void deliberatePressActs();
     void assistiveTechnologyPressGoesThrough();
+    void pressDraggedOffBringsNothingUp();
     void realDoubleClick_data();
     void realDoubleClick();
     void realDeliberatePress_data() { deliberatePressActs_data(); }
@@ -410,6 +411,28 @@ void TstDoubleClick::assistiveTechnologyPressGoesThrough()
     QVERIFY(button && button->actionInterface());
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     expectActive(pages().asa());
+}
+
+// A press dragged off Next clicks nothing; when a screen reader then presses Next, the page
+// it brings up ignores no click where that press was.
+void TstDoubleClick::pressDraggedOffBringsNothingUp()
+{
+    PageFrame &leeftijd = startOn(Page::Leeftijd, 2);
+    QWindow *const window = leeftijd.windowHandle();
+    const QPoint place = centreOf(*leeftijd.CmdVolgende);
+    QTest::mousePress(window, Qt::LeftButton, {}, place);
+    QTest::mouseMove(window, place - QPoint(0, 100));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, place - QPoint(0, 100));
+    QCOMPARE(visiblePages(pages()), QList<QWidget *>{&leeftijd});
+
+    QAccessibleInterface *const button =
+        QAccessible::queryAccessibleInterface(leeftijd.CmdVolgende);
+    QVERIFY(button && button->actionInterface());
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    FrmHeelkunde &heelkunde = pages().heelkunde();
+    expectActive(heelkunde);
+    QTest::mouseClick(heelkunde.windowHandle(), Qt::LeftButton, {}, place);
+    QTRY_COMPARE(visiblePages(pages()), QList<QWidget *>{&pages().asa()});
 }
 
 void TstDoubleClick::realDoubleClick_data()
