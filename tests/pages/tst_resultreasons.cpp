@@ -73,6 +73,7 @@ QString withReasons(const QString &line, const QStringList &reasons)
 } // namespace
 
 Q_DECLARE_METATYPE(Patient)
+Q_DECLARE_METATYPE(CopyLasts)
 
 class TstResultReasons final : public QObject, private RegistryFixture {
     Q_OBJECT
@@ -93,6 +94,7 @@ private Q_SLOTS:
     void tooltipIsTheLineUnderThePointer();
     void nothingIsCopiedUnlessAsked();
     void menuFromMouseAndKeyboard();
+    void copyConfirmedToAScreenReader_data();
     void copyConfirmedToAScreenReader();
     void reasonsWindowOpensAndGoesAway();
     void answersOfThePatient_data();
@@ -469,10 +471,27 @@ void TstResultReasons::menuFromMouseAndKeyboard()
     }
 }
 
+void TstResultReasons::copyConfirmedToAScreenReader_data()
+{
+    QTest::addColumn<CopyLasts>("lasts");
+    QTest::addColumn<QString>("confirmation");
+    QTest::newRow("kept once the program has ended")
+        << CopyLasts::BeyondTheProgram
+        << QStringLiteral("Recommandation copiée dans le presse-papiers");
+    QTest::newRow("nothing keeps it once the program has ended")
+        << CopyLasts::WhileTheProgramRuns
+        << QStringLiteral("Recommandation copiée dans le presse-papiers ; elle y reste tant "
+                          "que le programme est ouvert");
+}
+
 // Shift+F10 and Enter copy the recommendation, and a notification in the page tells a
-// screen reader so, again at each copy.
+// screen reader so, again at each copy, and how long the copy lasts where it ends with the
+// program.
 void TstResultReasons::copyConfirmedToAScreenReader()
 {
+    QFETCH(CopyLasts, lasts);
+    QFETCH(QString, confirmation);
+    m_platform.copyLasts = lasts;
     FrmOnderzoeken &result = showResult(asa23Patient(tenLines()));
     QObject *const notice = result.findChild<QObject *>(QStringLiteral("SpokenNotice"));
     QVERIFY(notice);
@@ -488,8 +507,7 @@ void TstResultReasons::copyConfirmedToAScreenReader()
     QTest::keyClick(result.resultMenu(), Qt::Key_Return);
     QTRY_VERIFY(!result.resultMenu()->isVisible());
     QCOMPARE(QGuiApplication::clipboard()->text(), result.copiedText());
-    QCOMPARE(iface->text(QAccessible::Name),
-             QStringLiteral("Recommandation copiée dans le presse-papiers"));
+    QCOMPARE(iface->text(QAccessible::Name), confirmation);
 }
 
 // "Pourquoi ?" from the keyboard opens the reasons window, active, read-only, holding every
