@@ -13,7 +13,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -214,8 +213,12 @@ QString FrmOnderzoeken::copiedText() const
 
 void FrmOnderzoeken::copyRecommendation()
 {
-    QGuiApplication::clipboard()->setText(copiedText());
-    m_copiedNotice->say(QStringLiteral("Recommandation copiée dans le presse-papiers"));
+    const CopyLasts lasts = pages().platform().copy(copiedText(), *this);
+    // Where nothing keeps the copy once the program has ended, the clinician is told so.
+    m_copiedNotice->say(lasts == CopyLasts::BeyondTheProgram
+                            ? QStringLiteral("Recommandation copiée dans le presse-papiers")
+                            : QStringLiteral("Recommandation copiée dans le presse-papiers ; "
+                                             "elle y reste tant que le programme est ouvert"));
 }
 
 ReasonsWindow *FrmOnderzoeken::reasonsWindow() const

@@ -105,55 +105,33 @@ void TstAccessibility::windowsNamedWithTheirRoles_data()
     const auto questionPage = [&](const char *tag, auto get, const char *name) {
         QTest::newRow(tag) << pageOpener(get) << QString::fromUtf8(name) << window;
     };
+    // clang-format off
     questionPage("1 age", &Registry::leeftijd, "Question 1 : Age?");
     questionPage("2 surgery", &Registry::heelkunde, "Question 2 : Quelle chirurgie?");
     questionPage("3 ASA", &Registry::asa, "Question 3 : Quelle classification ASA?");
     questionPage("4 obesity", &Registry::obees, "Question 4 : Le patient est-il obèse? (BMI > 30)");
-    questionPage("5 anaemia", &Registry::anemie,
-                 "Question 5 : Y a-t-il un antécédent d'anémie ou une perte de sang récente?");
-    questionPage("5 comorbidities", &Registry::comorbiditeit,
-                 "Question 5 : Quelles comorbidités chez ce patient?");
-    questionPage("6 medications", &Registry::geneesmiddelen,
-                 "Question 6 : Quels sont les médicaments pris par ce patient?");
+    questionPage("5 anaemia", &Registry::anemie, "Question 5 : Y a-t-il un antécédent d'anémie ou une perte de sang récente?");
+    questionPage("5 comorbidities", &Registry::comorbiditeit, "Question 5 : Quelles comorbidités chez ce patient?");
+    questionPage("6 medications", &Registry::geneesmiddelen, "Question 6 : Quels sont les médicaments pris par ce patient?");
     questionPage("7 anaesthesia", &Registry::anesthesie, "Question 7 : Quelle anesthésie?");
     QTest::newRow("result") << pageOpener(&Registry::onderzoeken) << caption << window;
     QTest::newRow("calculator") << Opener([](Registry &pages) -> QWidget * {
         pages.obees().showPage();
         QTest::mouseClick(pages.obees().CmdCalc, Qt::LeftButton);
         return openWindow<FrmCalc>();
-    }) << QStringLiteral("Calculateur BMI")
-                                << window;
+    }) << QStringLiteral("Calculateur BMI") << window;
     // Their caption "Form1" is never shown and means nothing to a listener.
-    QTest::newRow("surgery popup")
-        << popup([](ActivationTracker &activation,
-                    QWidget &page) { return new FrmHeelkundeInfo(activation, page); },
-                 &Registry::heelkunde)
-        << QStringLiteral("Degrés de chirurgie") << dialog;
-    QTest::newRow("surgery list") << popup(
-        [](ActivationTracker &activation, QWidget &page) {
-            return new FrmHeelkundeUitgebreid(activation, page);
-        },
-        &Registry::heelkunde) << QStringLiteral("Exemples détaillés des degrés de chirurgie")
-                                  << dialog;
-    QTest::newRow("ASA popup") << popup(
-        [](ActivationTracker &activation, QWidget &page) {
-            return new FrmAsaInfo(activation, page);
-        },
-        &Registry::asa) << QStringLiteral("Classes ASA")
-                               << dialog;
-    QTest::newRow("ASA table") << popup(
-        [](ActivationTracker &activation, QWidget &page) {
-            return new FrmAsaUitgebreid(activation, page);
-        },
-        &Registry::asa) << QStringLiteral("Exemples des classes ASA 2 et 3")
-                               << dialog;
+    QTest::newRow("surgery popup") << popup([](ActivationTracker &activation, QWidget &page) { return new FrmHeelkundeInfo(activation, page); }, &Registry::heelkunde) << QStringLiteral("Degrés de chirurgie") << dialog;
+    QTest::newRow("surgery list") << popup([](ActivationTracker &activation, QWidget &page) { return new FrmHeelkundeUitgebreid(activation, page); }, &Registry::heelkunde) << QStringLiteral("Exemples détaillés des degrés de chirurgie") << dialog;
+    QTest::newRow("ASA popup") << popup([](ActivationTracker &activation, QWidget &page) { return new FrmAsaInfo(activation, page); }, &Registry::asa) << QStringLiteral("Classes ASA") << dialog;
+    QTest::newRow("ASA table") << popup([](ActivationTracker &activation, QWidget &page) { return new FrmAsaUitgebreid(activation, page); }, &Registry::asa) << QStringLiteral("Exemples des classes ASA 2 et 3") << dialog;
     QTest::newRow("reasons window") << Opener([](Registry &pages) -> QWidget * {
         auto *const reasons =
             new ReasonsWindow(pages.activation(), pages.onderzoeken(), QStringLiteral("- un ECG"));
         reasons->showForPage();
         return reasons;
-    }) << QStringLiteral("Pourquoi ?")
-                                    << dialog;
+    }) << QStringLiteral("Pourquoi ?") << dialog;
+    // clang-format on
 }
 
 // Every window has a name and the role of a window or a dialog (not Qt's "filler"), and
@@ -185,6 +163,7 @@ void TstAccessibility::pagesTellTheirQuestion_data()
 {
     QTest::addColumn<Page>("page");
     QTest::addColumn<QString>("caption");
+    // clang-format off
     QTest::newRow("age") << Page::Leeftijd << QStringLiteral("Question 1");
     QTest::newRow("surgery") << Page::Heelkunde << QStringLiteral("Question 2");
     QTest::newRow("ASA") << Page::Asa << QStringLiteral("Question 3");
@@ -193,6 +172,7 @@ void TstAccessibility::pagesTellTheirQuestion_data()
     QTest::newRow("comorbidities") << Page::Comorbiditeit << QStringLiteral("Question 5");
     QTest::newRow("medications") << Page::Geneesmiddelen << QStringLiteral("Question 6");
     QTest::newRow("anaesthesia") << Page::Anesthesie << QStringLiteral("Question 7");
+    // clang-format on
 }
 
 // The window, which a screen reader speaks as the page opens, is named by the frame's
@@ -287,16 +267,15 @@ void TstAccessibility::pictureButtonsHaveNames_data()
     QTest::addColumn<int>("page"); // 2, 3, 4 or 8 for the result page
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("name");
+    // clang-format off
     QTest::newRow("next") << 4 << QStringLiteral("CmdVolgende") << QStringLiteral("Suivant");
     QTest::newRow("previous") << 4 << QStringLiteral("CmdVorige") << QStringLiteral("Précédent");
-    QTest::newRow("calculator") << 4 << QStringLiteral("CmdCalc")
-                                << QStringLiteral("Calculateur BMI");
+    QTest::newRow("calculator") << 4 << QStringLiteral("CmdCalc") << QStringLiteral("Calculateur BMI");
     QTest::newRow("print") << 8 << QStringLiteral("CmdPrint") << QStringLiteral("Imprimer");
     // The "?" buttons say what help they open, not "?".
-    QTest::newRow("surgery help") << 2 << QStringLiteral("CmdInfo")
-                                  << QStringLiteral("Aide : degrés de chirurgie");
-    QTest::newRow("ASA help") << 3 << QStringLiteral("CmdInfo")
-                              << QStringLiteral("Aide : classes ASA");
+    QTest::newRow("surgery help") << 2 << QStringLiteral("CmdInfo") << QStringLiteral("Aide : degrés de chirurgie");
+    QTest::newRow("ASA help") << 3 << QStringLiteral("CmdInfo") << QStringLiteral("Aide : classes ASA");
+    // clang-format on
 }
 
 void TstAccessibility::pictureButtonsHaveNames()
@@ -397,8 +376,10 @@ void TstAccessibility::popupsByKeyboard_data()
 {
     QTest::addColumn<int>("page"); // 2 or 3
     QTest::addColumn<int>("tabs"); // from Next to CmdInfo
+    // clang-format off
     QTest::newRow("grades of surgery") << 2 << 3;
     QTest::newRow("ASA classes") << 3 << 3;
+    // clang-format on
 }
 
 void TstAccessibility::popupsByKeyboard()
