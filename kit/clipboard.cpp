@@ -15,8 +15,7 @@
 #include <cstring>
 #endif
 
-// Some managers never answer the hand-over and put their own copy back once the clipboard is
-// left empty, so the end gives the clipboard up to those (docs/ARCHITECTURE.md).
+// A manager that never answers the hand-over puts its own copy back once the clipboard is left.
 
 namespace {
 #if defined(EXAMENS_X11)
@@ -116,7 +115,11 @@ CopyLasts DesktopClipboard::copy(const QString &text, const QWidget &window)
                    internedAtom(connection, "_EXAMENS_TARGETS")};
         m_window = xcb_window_t(window.window()->winId());
         m_manager = selectionOwner(connection, m_atoms.manager);
-        m_answered = m_takingOver = false;
+        m_answered = m_takingOver = m_managerGone = false;
+        // A manager that goes while taking the copy over answers nothing more.
+        const std::uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        if (m_manager != XCB_WINDOW_NONE)
+            xcb_change_window_attributes(connection, m_manager, XCB_CW_EVENT_MASK, &structure);
         m_offered.clear();
         m_read.clear();
         // The request needs the server's time: that of the change of a property of ours.
@@ -189,6 +192,10 @@ bool DesktopClipboard::nativeEventFilter(const QByteArray &eventType, void *mess
             noteOffered();
         break;
     }
+    case XCB_DESTROY_NOTIFY:
+        if (static_cast<const xcb_destroy_notify_event_t *>(message)->window == m_manager)
+            m_managerGone = true;
+        break;
     case XCB_SELECTION_REQUEST: {
         const auto *const request = static_cast<const xcb_selection_request_event_t *>(message);
         if (request->selection != m_atoms.clipboard || request->requestor == m_window)
@@ -225,10 +232,10 @@ void DesktopClipboard::leaveToManager()
     if (m_window == 0 || !clipboardManagerRuns())
         return;
     // Serves the manager's requests meanwhile; one that takes the copy over ends ownership.
-    while (clipboard->ownsClipboard() && !managerHasTheCopy())
+    while (clipboard->ownsClipboard() && !managerHasTheCopy() && !m_managerGone)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     // One that answered keeps what Qt's own hand-over at exit gives it.
-    if (m_answered || !clipboard->ownsClipboard())
+    if (m_answered || m_managerGone || !clipboard->ownsClipboard())
         return;
     clipboard->clear(QClipboard::Clipboard);
     if (clipboard->ownsSelection())

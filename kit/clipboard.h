@@ -51,6 +51,7 @@ private:
     bool m_answered = false;
     // The manager asked for the clipboard itself: it is taking the copy over.
     bool m_takingOver = false;
+    bool m_managerGone = false;
     // The copy's targets that carry data, and those that other clients have read.
     QList<std::uint32_t> m_offered;
     QList<std::uint32_t> m_read;
