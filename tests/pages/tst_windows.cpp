@@ -10,7 +10,6 @@
 #include "pages/registry.h"
 #include "support/recordingplatform.h"
 #include "support/registryfixture.h"
-#include "windows/referencepopup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -468,7 +467,6 @@ void click(QWidget *button)
 class TstWindows final : public QObject, private RegistryFixture {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -488,11 +486,6 @@ private:
     QWidget *open(const QString &name);
     void openInto(const QString &name, QPointer<QWidget> &window);
 };
-
-void TstWindows::initTestCase()
-{
-    installFixedColours();
-}
 
 void TstWindows::init()
 {
