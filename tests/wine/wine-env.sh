@@ -1,0 +1,22 @@
+# What a Windows program of the build needs under Wine, sourced by the scripts that start
+# one: sets `wine` (Debian's 64-bit loader), WINEPATH (Qt's DLLs, MinGW's runtime) and a
+# quiet Wine; makes the prefix WINEPREFIX once, locked so that tests side by side wait for it.
+wine=/usr/lib/wine/wine64
+[ -x "$wine" ] || { echo "no $wine (Debian package wine64): skipped"; exit 77; }
+: "${WINEPREFIX:?WINEPREFIX: the Wine prefix of the tests}"
+: "${EXAMENS_WINDOWS_QT:?EXAMENS_WINDOWS_QT: Qt for Windows, as scripts/windows.sh builds it}"
+export WINEPREFIX WINEDEBUG=${WINEDEBUG:--all}
+# No Mono or Gecko: nothing here needs .NET or a browser, and Wine would offer to fetch them.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+mingw_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+export WINEPATH="$EXAMENS_WINDOWS_QT/bin;$mingw_runtime;/usr/x86_64-w64-mingw32/lib"
+
+make_wine_prefix() {
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    (
+        flock 9
+        [ -f "$WINEPREFIX/system.reg" ] || "$wine" wineboot --init >/dev/null 2>&1
+        "$(dirname "$wine")/wineserver" -w 2>/dev/null || true
+    ) 9>"$WINEPREFIX.lock"
+}
+make_wine_prefix
