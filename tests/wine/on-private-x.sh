@@ -37,5 +37,5 @@ if [ ${#except[@]} -gt 0 ]; then
     done < <(QT_QPA_PLATFORM=offscreen bash "$here/run-under-wine.sh" "$program" -functions | tr -d '\r')
 fi
 
-env -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM=windows \
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" \
     bash "$here/run-under-wine.sh" "$program" "${functions[@]}"

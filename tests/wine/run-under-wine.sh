@@ -4,7 +4,8 @@
 #   run-under-wine.sh PROGRAM.exe [ARGUMENT]...
 # Under Wine a Windows program writes nothing that reaches a pipe, so Qt Test writes its
 # report to a file (-o FILE,txt), shown here once the program ends; the exit status is the
-# program's. The Wine prefix is WINEPREFIX, made on first use; Qt's DLLs come from
+# program's. Wine hands no QT_* variable of the environment to a Windows program, so the
+# platform that QT_QPA_PLATFORM names is given as Qt's -platform argument. The Wine prefix is WINEPREFIX, made on first use; Qt's DLLs come from
 # EXAMENS_WINDOWS_QT, the compiler's from MinGW's folders.
 set -euo pipefail
 
@@ -16,7 +17,9 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 report=$(mktemp "${TMPDIR:-/tmp}/examens-wine-test.XXXXXX")
 trap 'rm -f "$report"' EXIT
+platform=()
+[ -z "${QT_QPA_PLATFORM:-}" ] || platform=(-platform "$QT_QPA_PLATFORM")
 status=0
-"$wine" "$program" "$@" -o "$report,txt" </dev/null || status=$?
+"$wine" "$program" "${platform[@]}" "$@" -o "$report,txt" </dev/null || status=$?
 cat "$report"
 exit "$status"

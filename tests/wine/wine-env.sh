@@ -8,15 +8,20 @@ wine=/usr/lib/wine/wine64
 export WINEPREFIX WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko: nothing here needs .NET or a browser, and Wine would offer to fetch them.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+# Windows paths, on Wine's drive Z: (the root of the host's file system).
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 mingw_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
-export WINEPATH="$EXAMENS_WINDOWS_QT/bin;$mingw_runtime;/usr/x86_64-w64-mingw32/lib"
+WINEPATH="$(windows_path "$EXAMENS_WINDOWS_QT/bin");$(windows_path "$mingw_runtime");$(windows_path /usr/x86_64-w64-mingw32/lib)"
+export WINEPATH
 
 make_wine_prefix() {
     mkdir -p "$(dirname "$WINEPREFIX")"
     (
         flock 9
-        [ -f "$WINEPREFIX/system.reg" ] || "$wine" wineboot --init >/dev/null 2>&1
-        "$(dirname "$wine")/wineserver" -w 2>/dev/null || true
+        if [ ! -f "$WINEPREFIX/system.reg" ]; then
+            "$wine" wineboot --init >/dev/null 2>&1
+            "$(dirname "$wine")/wineserver" -w # the prefix is complete once Wine is done with it
+        fi
     ) 9>"$WINEPREFIX.lock"
 }
 make_wine_prefix
