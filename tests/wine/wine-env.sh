@@ -20,6 +20,11 @@ make_wine_prefix() {
         flock 9
         if [ ! -f "$WINEPREFIX/system.reg" ]; then
             "$wine" wineboot --init >/dev/null 2>&1
+            # A Wine desktop of its own, as large as the test screen: Wine then activates and
+            # stacks the windows itself, as Windows does, instead of leaving them to X.
+            "$wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+            "$wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f \
+                >/dev/null 2>&1
             "$(dirname "$wine")/wineserver" -w # the prefix is complete once Wine is done with it
         fi
     ) 9>"$WINEPREFIX.lock"
