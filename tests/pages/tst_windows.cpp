@@ -503,6 +503,8 @@ private:
 
 void TstWindows::initTestCase()
 {
+    // The program's style on every platform (app/look.cpp), not the platform's default.
+    QApplication::setStyle(QStringLiteral("Fusion"));
     installFixedColours();
 }
 
