@@ -7,11 +7,14 @@
 namespace {
 
 // The face of the printed page on Windows. A printer's own current font there is a device
-// font that Qt cannot paint with; Arial is a TrueType face that every Windows has, and
-// where it is missing Qt's substitutes (Liberation Sans) stand in.
+// font that Qt cannot paint with; Arial is a TrueType face that every Windows has. Where it
+// is missing (Wine), Liberation Sans, of the same metrics, stands in: Wine's PostScript
+// driver cannot send a face of PostScript outlines, which Qt's own fallback may pick.
 QFont printerFace()
 {
-    return QFont(QStringLiteral("Arial"));
+    QFont face;
+    face.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    return face;
 }
 
 // The page painted on a printer of Qt's print support, whose origin is the paper's corner.
