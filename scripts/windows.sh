@@ -21,7 +21,8 @@ qt_jobs=${QT_BUILD_PARALLEL_LEVEL:-$jobs}
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/examens-preoperatifs
 
 packages=(
-    cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev  # the host tools of Qt, the pictures
+    cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev  # Qt's host tools, the pictures
+    libcups2-dev                          # the host build's configure step
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     dpkg-dev xz-utils                     # apt-get source: Qt's source, unpacked with Debian's patches
     qt6-translations-l10n                 # Qt's own French texts, the same files on both platforms
@@ -135,11 +136,61 @@ build_qt() {
     echo "done in $((SECONDS - start)) s"
 }
 
+# The host's own build of the tree (build-windows/host), for the tools that run on the host:
+# the pictures drawn into PNGs and the icon, the check of a printed page.
+build_host_tools() {
+    local log=$logs/host.log
+    printf 'Host tools: render-pictures, tst_printedjob in %s ... ' "$(shown "$build/host")"
+    {
+        cmake -S "$here" -B "$build/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
+        cmake --build "$build/host" --parallel "$jobs" --target render-pictures tst_printedjob
+    } >"$log" 2>&1 || { echo failed; die "building the host tools" "$log" "fix the first error in the log"; }
+    echo done
+}
+
+build_program() {
+    local log=$logs/build.log
+    printf 'Build: %s, preset windows; log in %s ... ' "$(shown "$build")" "$(shown "$log")"
+    (
+        cd "$here"
+        local fresh=
+        [ "${CI:-}" != true ] || fresh=--fresh
+        if [ ! -f "$build/CMakeCache.txt" ] || [ -n "$fresh" ] \
+            || [ "$here/CMakePresets.json" -nt "$build/CMakeCache.txt" ]; then
+            cmake --preset windows $fresh
+        fi
+        cmake --build --preset windows --parallel "$jobs"
+        cmake --build --preset windows --target windows-packages
+    ) >"$log" 2>&1 || { echo failed; grep -E -m 20 'error|FAILED' "$log" >&2 || tail -n 20 "$log" >&2
+        die "the Windows build" "$log" "fix the first error above, then run again"; }
+    echo done
+    echo "  $(shown "$build")/${installer##*/}"
+    echo "  $(shown "$build")/${zip##*/}"
+}
+
+run_suite() {
+    echo "Windows suite (ctest under Wine, in $(shown "$build")):"
+    (cd "$here" && ctest --preset windows --parallel "$jobs") || die \
+        "the Windows suite: the tests named above" "$build/Testing/Temporary/LastTest.log" \
+        "run one alone with: EXAMENS_WINDOWS_QT=$qt ctest --preset windows -R NAME"
+}
+
+version=$(sed -n 's/^project(examens-preoperatifs VERSION \([0-9.]*\).*/\1/p' "$here/CMakeLists.txt")
+installer=$build/examens-preoperatifs-$version-setup.exe
+zip=$build/examens-preoperatifs-$version-portable.zip
+mkdir -p "$logs"
 case "$mode" in
-qt)
-    mkdir -p "$logs"
-    install_packages "${packages[@]}"
+build | test)
+    if [ "$mode" = test ]; then
+        install_packages "${packages[@]}" "${test_packages[@]}"
+    else
+        install_packages "${packages[@]}"
+    fi
     build_qt
+    export EXAMENS_WINDOWS_QT=$qt
+    build_host_tools
+    build_program
+    [ "$mode" = build ] || run_suite
     ;;
 *)
     echo "usage: $0 build|test" >&2

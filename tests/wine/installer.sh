@@ -82,6 +82,7 @@ xprop -id "$windows" WM_NAME | grep -q '"Examens préopératifs"' || fail "the w
 if [ -n "$screenshot" ]; then
     # Painted once the first page's controls are there; the picture is for a reader to look at.
     sleep 1
+    mkdir -p "$(dirname "$screenshot")"
     import -window root "$screenshot"
     echo "screenshot of page 1: $screenshot"
 fi
