@@ -1,5 +1,6 @@
 #include "app/accessibility.h"
 
+#include "kit/optiongroup.h"
 #include "kit/pageframe.h"
 #include "windows/frmcalc.h"
 #include "windows/reasonswindow.h"
@@ -7,10 +8,20 @@
 
 #include <QAccessibleWidget>
 
-static QAccessibleInterface *windowInterface(const QString &, QObject *object)
+static QAccessibleInterface *programInterface(const QString &, QObject *object)
 {
     auto *const widget = qobject_cast<QWidget *>(object);
-    if (!widget || !widget->isWindow())
+    if (!widget)
+        return nullptr;
+    // A plain widget would be a filler, which a screen reader passes over without its name.
+    if (qobject_cast<ControlGroup *>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
+    // A page's frame shows the number that the page's window is named by, with the question:
+    // a filler, passed over, so that the number is not said twice.
+    if (const auto *page = qobject_cast<PageFrame *>(widget->parentWidget());
+        page && widget == page->Frame1)
+        return new QAccessibleWidget(widget, QAccessible::Client);
+    if (!widget->isWindow())
         return nullptr;
     if (qobject_cast<PageFrame *>(widget) || qobject_cast<FrmCalc *>(widget))
         return new QAccessibleWidget(widget, QAccessible::Window);
@@ -21,5 +32,5 @@ static QAccessibleInterface *windowInterface(const QString &, QObject *object)
 
 void installAccessibility()
 {
-    QAccessible::installFactory(windowInterface);
+    QAccessible::installFactory(programInterface);
 }

@@ -9,6 +9,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(__linux__)
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <cstring>
+#endif
+
 namespace {
 struct HeldMessage {
     QtMsgType type;
@@ -16,29 +25,92 @@ struct HeldMessage {
     QString text;
 };
 
-QList<HeldMessage> &heldMessages()
+// What the start-up holds: the messages, and the handler they go to in the end.
+struct Held {
+    QList<HeldMessage> messages;
+    QtMessageHandler previous = nullptr;
+};
+
+Held &held()
 {
-    static QList<HeldMessage> messages;
-    return messages;
+    static Held state;
+    return state;
+}
+
+// Each message held goes to the handler it would have gone to, in order; once.
+void releaseHeld()
+{
+    Held &state = held();
+    if (!state.previous)
+        return;
+    qInstallMessageHandler(state.previous);
+    state.previous = nullptr;
+    for (const HeldMessage &message : std::as_const(state.messages)) {
+        const QByteArray category = message.category.toUtf8();
+        const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
+        qt_message_output(message.type, context, message.text);
+    }
+    state.messages.clear();
 }
 
 void holdOrReport(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type != QtFatalMsg) {
-        heldMessages().append({type, QString::fromUtf8(context.category), text});
+        held().messages.append({type, QString::fromUtf8(context.category), text});
         return;
     }
-    const std::string line =
-        displayFailureLine(environmentValue("DISPLAY"), environmentValue("WAYLAND_DISPLAY"));
-    std::fputs(line.c_str(), stderr);
+    releaseHeld();
+    const std::string lines =
+        isDisplayFailure(environmentValue("QT_QPA_PLATFORM"), someDisplayAnswers())
+        ? displayFailureLine(environmentValue("DISPLAY"), environmentValue("WAYLAND_DISPLAY"))
+        : platformFailureLines(text.toStdString());
+    std::fputs(lines.c_str(), stderr);
     std::fflush(stderr);
     std::_Exit(1); // no abort, no core: nothing of the program ran yet
 }
+
+constexpr std::string_view programPrefix = "examens-preoperatifs: ";
+
+#if defined(__linux__)
+bool xDisplayAnswers(std::string_view display)
+{
+    if (display.empty())
+        return false;
+    xcb_connection_t *const connection = xcb_connect(std::string(display).c_str(), nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+}
+
+// As libwayland-client finds the compositor's socket.
+bool waylandDisplayAnswers(std::string_view name, std::string_view runtimeDir)
+{
+    const std::string socketName = name.empty() ? std::string("wayland-0") : std::string(name);
+    std::string path = socketName;
+    if (socketName.front() != '/') {
+        if (runtimeDir.empty())
+            return false;
+        path = std::string(runtimeDir) + '/' + socketName;
+    }
+    sockaddr_un address{};
+    if (path.size() >= sizeof(address.sun_path))
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const bool answers =
+        connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
+    close(fd);
+    return answers;
+}
+#endif
 } // namespace
 
 std::string displayFailureLine(std::string_view display, std::string_view waylandDisplay)
 {
-    std::string line = "examens-preoperatifs: ";
+    std::string line(programPrefix);
     if (!display.empty())
         line += "impossible d'ouvrir l'affichage « " + std::string(display) + " »";
     else if (!waylandDisplay.empty())
@@ -48,9 +120,49 @@ std::string displayFailureLine(std::string_view display, std::string_view waylan
     return line + '\n';
 }
 
-DisplayFailureReport::DisplayFailureReport()
-    : m_previous(qInstallMessageHandler(holdOrReport))
+std::string platformFailureLines(std::string_view message)
 {
+    std::string lines;
+    while (!message.empty()) {
+        const std::size_t end = message.find('\n');
+        const std::string_view line = message.substr(0, end);
+        if (line.find_first_not_of(" \t\r") != std::string_view::npos)
+            lines += std::string(programPrefix) + std::string(line) + '\n';
+        message = end == std::string_view::npos ? std::string_view() : message.substr(end + 1);
+    }
+    return lines.empty() ? std::string(programPrefix) + "échec du démarrage\n" : lines;
+}
+
+bool isDisplayFailure(std::string_view platform, bool displayAnswers)
+{
+    if (displayAnswers)
+        return false;
+    // Qt reads a list of plugins, each with its options after a colon.
+    while (!platform.empty()) {
+        const std::size_t end = platform.find(';');
+        const std::string_view entry = platform.substr(0, end);
+        const std::string_view plugin = entry.substr(0, entry.find(':'));
+        if (!plugin.empty() && plugin != "xcb" && plugin.substr(0, 7) != "wayland")
+            return false;
+        platform = end == std::string_view::npos ? std::string_view() : platform.substr(end + 1);
+    }
+    return true;
+}
+
+bool someDisplayAnswers()
+{
+#if defined(__linux__)
+    return xDisplayAnswers(environmentValue("DISPLAY"))
+        || waylandDisplayAnswers(environmentValue("WAYLAND_DISPLAY"),
+                                 environmentValue("XDG_RUNTIME_DIR"));
+#else
+    return true; // the desktop is there: a failure is the platform's
+#endif
+}
+
+DisplayFailureReport::DisplayFailureReport()
+{
+    held().previous = qInstallMessageHandler(holdOrReport);
 }
 
 DisplayFailureReport::~DisplayFailureReport()
@@ -60,14 +172,5 @@ DisplayFailureReport::~DisplayFailureReport()
 
 void DisplayFailureReport::applicationMade()
 {
-    if (!m_previous)
-        return;
-    qInstallMessageHandler(m_previous);
-    m_previous = nullptr;
-    for (const HeldMessage &message : std::as_const(heldMessages())) {
-        const QByteArray category = message.category.toUtf8();
-        const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
-        qt_message_output(message.type, context, message.text);
-    }
-    heldMessages().clear();
+    releaseHeld();
 }

@@ -1,8 +1,10 @@
 #pragma once
-// Qt ends a program that cannot open its display with an abort and a hint to reinstall it.
-// While the application object is being made, this holds Qt's messages back: should Qt give
-// up, the user reads one line naming the display that could not be opened, and the program
-// exits with status 1; once the application stands, the messages held go out as usual.
+// Qt ends a program that cannot start its platform with an abort and a hint to reinstall it.
+// While the application object is being made, this holds Qt's messages back. Should Qt give
+// up, the messages held go out, then one line of the program's own: the display that could
+// not be opened when the display is what failed, else what Qt said; and the program exits
+// with status 1, with no abort and so no core. Once the application stands, the messages
+// held go out as usual.
 
 #include <QtGlobal>
 
@@ -13,6 +15,19 @@
 // WAYLAND_DISPLAY as the environment has them (empty when unset).
 std::string displayFailureLine(std::string_view display, std::string_view waylandDisplay);
 
+// The lines for standard error when the platform failed otherwise: Qt's `message`, a line
+// of the program's own for each of its lines of text.
+std::string platformFailureLines(std::string_view message);
+
+// Whether a failed start is the display's: no display of the environment answers, and the
+// platform asked for (QT_QPA_PLATFORM, empty when unset: Qt's own choice) holds only Qt's
+// display plugins. A plugin of another kind that failed is that plugin's failure.
+bool isDisplayFailure(std::string_view platform, bool displayAnswers);
+
+// Whether the X display of DISPLAY or the Wayland display of WAYLAND_DISPLAY (wayland-0
+// when unset) accepts a connection.
+bool someDisplayAnswers();
+
 class DisplayFailureReport final {
 public:
     DisplayFailureReport();
@@ -22,7 +37,4 @@ public:
 
     // The application stands: the messages held back go out through Qt's handler.
     void applicationMade();
-
-private:
-    QtMessageHandler m_previous = nullptr;
 };

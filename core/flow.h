@@ -22,6 +22,12 @@ enum class Page {
     Onderzoeken,
 };
 
+// The question pages, in their order: those of both paths, the anaemia page before the
+// comorbidity page.
+inline constexpr Page allQuestionPages[] = {
+    Page::Leeftijd,      Page::Heelkunde,      Page::Asa,       Page::Obees, Page::Anemie,
+    Page::Comorbiditeit, Page::Geneesmiddelen, Page::Anesthesie};
+
 // Stay on the page and ask for an answer (UTF-8 text).
 struct Prompt {
     std::string text;

@@ -8,7 +8,6 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QLabel>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
@@ -52,27 +51,50 @@ protected:
 };
 } // namespace
 
-template <typename Button>
-static Button *button(QWidget *container, const QString &name, const ControlRow &row)
+ControlGroup::ControlGroup(QWidget *container, const QString &name, const QString &question,
+                           const QRect &area)
+    : QWidget(container)
 {
-    auto *const control = new Wrapping<Button>(QString::fromUtf8(row.caption), container);
+    setObjectName(name);
+    setGeometry(area);
+    setAccessibleName(question);
+}
+
+QRect rowRect(const ControlRow &row)
+{
+    return twipsRect(row.left, row.top, row.width, row.height);
+}
+
+QRect rowsArea(std::span<const ControlRow> rows)
+{
+    QRect area;
+    for (const ControlRow &row : rows)
+        area |= rowRect(row);
+    return area;
+}
+
+template <typename Button>
+static Button *button(ControlGroup *group, const QString &name, const ControlRow &row)
+{
+    auto *const control = new Wrapping<Button>(QString::fromUtf8(row.caption), group);
     control->setObjectName(name);
-    control->setGeometry(twipsRect(row.left, row.top, row.width, row.height));
+    // Where the row puts it in the group's container, which is where the user sees it.
+    control->setGeometry(rowRect(row).translated(-group->pos()));
     control->setFont(msSansSerif(9.75));
-    // A screen reader tells the page's question with each answer.
-    if (const auto *question = container->window()->findChild<QLabel *>(QStringLiteral("Label1")))
-        control->setAccessibleDescription(question->text());
     return control;
 }
 
-QButtonGroup *optionGroup(QWidget *container, const QString &name, std::span<const ControlRow> rows)
+QButtonGroup *optionGroup(QWidget *container, const QString &name, const QString &question,
+                          std::span<const ControlRow> rows)
 {
+    auto *const options =
+        new ControlGroup(container, name + QStringLiteral("Group"), question, rowsArea(rows));
     auto *const group = new QButtonGroup(container);
     group->setObjectName(name);
     int index = 0;
     for (const ControlRow &row : rows) {
         auto *const option =
-            button<QRadioButton>(container, QStringLiteral("%1(%2)").arg(name).arg(index), row);
+            button<QRadioButton>(options, QStringLiteral("%1(%2)").arg(name).arg(index), row);
         group->addButton(option, index);
         ++index;
     }
@@ -101,17 +123,15 @@ void deselectAll(QButtonGroup &group)
         option->setFocusPolicy(Qt::FocusPolicy(option->focusPolicy() | Qt::TabFocus));
 }
 
-QCheckBox *checkBox(QWidget *container, const QString &name, const ControlRow &row)
+QCheckBox *checkBox(ControlGroup *group, const QString &name, const ControlRow &row)
 {
-    QCheckBox *const box = button<QCheckBox>(container, name, row);
-    box->setObjectName(name);
-    return box;
+    return button<QCheckBox>(group, name, row);
 }
 
-QButtonGroup *codedOptionGroup(QWidget *container, const QString &name,
+QButtonGroup *codedOptionGroup(QWidget *container, const QString &name, const QString &question,
                                std::span<const ControlRow> rows, CodedGroup codedGroup, Code &field)
 {
-    QButtonGroup *const group = optionGroup(container, name, rows);
+    QButtonGroup *const group = optionGroup(container, name, question, rows);
     onChosen(group, [codedGroup, &field](int index) {
         if (const auto code = codeForIndex(codedGroup, index))
             field = *code;

@@ -8,11 +8,13 @@
 #include "kit/taborder.h"
 #include "kit/twips.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -21,6 +23,8 @@
 #include <QStylePainter>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -73,7 +77,10 @@ PageFrame::PageFrame(PageSet &pages, Page page, const QString &frameCaption,
     setWindowTitle(QStringLiteral("Examens préopératifs"));
     resize(twipsSize(8085, 6030));
 
-    Frame1 = new QGroupBox(frameCaption, this);
+    // Titled only once it is the page's frame: the title's announcement is when a screen
+    // reader's view of it is made, and that view must know it for the page's frame.
+    Frame1 = new QGroupBox(this);
+    Frame1->setTitle(frameCaption);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsRect(120, 120, 7815, 5775));
 
@@ -83,9 +90,10 @@ PageFrame::PageFrame(PageSet &pages, Page page, const QString &frameCaption,
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
     Label1->setFont(msSansSerif(9.75, true));
-    // A screen reader speaks the frame's name as the page opens: the question with its number.
+    // A screen reader speaks the window's name as the page opens: the question with its
+    // number. The title shown stays the program's.
     if (!frameCaption.isEmpty())
-        Frame1->setAccessibleName(frameCaption + QStringLiteral(" : ") + question);
+        setAccessibleName(frameCaption + QStringLiteral(" : ") + question);
 
     if (arrows != Arrows::None) {
         CmdVolgende = arrowButton(Frame1, Picture::Next, 6480);
@@ -112,6 +120,12 @@ PageFrame::PageFrame(PageSet &pages, Page page, const QString &frameCaption,
 
 void PageFrame::showPage()
 {
+    showBroughtUpBy({});
+}
+
+void PageFrame::showBroughtUpBy(const ButtonPress &press)
+{
+    m_broughtUpBy = press;
     if (!m_placed) {
         m_placed = true;
         // On the screen the user works on, the client area centred; the frame's size is
@@ -155,7 +169,7 @@ void PageFrame::rememberWindowState()
 
 void PageFrame::goTo(Page target)
 {
-    m_pages.page(target).showPage();
+    m_pages.page(target).showBroughtUpBy(std::exchange(m_lastPress, {}));
     hide();
 }
 
@@ -204,40 +218,72 @@ void PageFrame::ignoreSecondHalfOfDoubleClick(QAbstractButton &button)
 void PageFrame::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
-        m_shownSince.start();
+    if (event->spontaneous())
+        return;
+    m_shownSince.start();
+    m_focusSinceShown = focusWidget();
+}
+
+std::optional<PageFrame::ButtonPress> PageFrame::buttonPress(const QEvent &event)
+{
+    using By = ButtonPress::By;
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return ButtonPress{By::Mouse, static_cast<const QMouseEvent &>(event).globalPosition()};
+    case QEvent::KeyPress:
+        switch (static_cast<const QKeyEvent &>(event).key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return ButtonPress{By::Keys, {}};
+        default:
+            return std::nullopt;
+        }
+    default:
+        return std::nullopt;
+    }
 }
 
 bool PageFrame::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_guardedButtons.contains(watched) && isSecondHalfOfDoubleClick(*event))
-        return true;
+    if (!m_guardedButtons.contains(watched))
+        return QWidget::eventFilter(watched, event);
+    // The window losing its activation moves no focus within the page.
+    if (event->type() == QEvent::FocusOut && watched == m_focusSinceShown
+        && static_cast<const QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason)
+        m_focusSinceShown = nullptr;
+    if (const std::optional<ButtonPress> press = buttonPress(*event)) {
+        if (isSecondHalfOfDoubleClick(*watched, *press))
+            return true;
+        m_lastPress = *press;
+    }
+    // A press dragged off the button, which is up again before the release, clicks nothing.
+    const auto *const button = qobject_cast<const QAbstractButton *>(watched);
+    if (event->type() == QEvent::MouseButtonRelease && button && !button->isDown())
+        m_lastPress = {};
     return QWidget::eventFilter(watched, event);
 }
 
-// A press of a button by the mouse, or by the keys that press one.
-static bool pressesButton(const QEvent &event)
+// A press so soon after the showing, and where the press that brought the page up was, that
+// it belongs to the double click or double key press on the page before.
+bool PageFrame::isSecondHalfOfDoubleClick(const QObject &button, const ButtonPress &press) const
 {
-    if (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick)
-        return true;
-    if (event.type() != QEvent::KeyPress)
+    const QStyleHints &hints = *QGuiApplication::styleHints();
+    if (press.by != m_broughtUpBy.by || !m_shownSince.isValid()
+        || m_shownSince.elapsed() >= hints.mouseDoubleClickInterval())
         return false;
-    const int key = static_cast<const QKeyEvent &>(event).key();
-    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-// A press so soon after the showing that it belongs to the double click or double key press
-// on the page before.
-bool PageFrame::isSecondHalfOfDoubleClick(const QEvent &event) const
-{
-    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    return pressesButton(event) && m_shownSince.isValid() && m_shownSince.elapsed() < interval;
+    if (press.by == ButtonPress::By::Mouse)
+        return (press.globalPosition - m_broughtUpBy.globalPosition).manhattanLength()
+            < hints.startDragDistance();
+    return &button == m_focusSinceShown;
 }
 
 void PageFrame::nextClicked()
 {
     rememberWindowState();
     carryOut(decideNext());
+    m_lastPress = {}; // a press that ended in a message is done with
 }
 
 void PageFrame::previousClicked()

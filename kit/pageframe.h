@@ -1,7 +1,7 @@
 #pragma once
 // The frame every question page and the result page share: the window with its caption
-// and size, `Frame1` with the page's number (named for a screen reader by the number and the
-// question), the bold question `Label1`, the arrow buttons, the carrying of the maximised
+// and size (named for a screen reader by the page's number and question), `Frame1` with the
+// page's number, the bold question `Label1`, the arrow buttons, the carrying of the maximised
 // state from page to page, activation and closing.
 
 #include "core/flow.h"
@@ -10,10 +10,12 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointF>
 #include <QPushButton>
 #include <QWidget>
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 class ActivationTracker;
@@ -52,6 +54,9 @@ public:
     // What the page holds of the patient, in its own words: its question, then the captions
     // of what is chosen on it. Empty for the result page.
     virtual QString answerWords() const { return {}; }
+    // Every answer of the page back to its start state, as "DEBUT" leaves it for the next
+    // patient: the page's controls first, then its fields.
+    virtual void clearAnswers() = 0;
 
     QGroupBox *Frame1 = nullptr;
     QLabel *Label1 = nullptr;
@@ -76,10 +81,12 @@ protected:
     // The page's own controls, in their tab order after the frame's buttons.
     void setTabOrder(std::span<QWidget *const> controls);
     void setTabOrder(std::initializer_list<QWidget *> controls);
-    // A press of `button` by the mouse or the keys within a double click of this page's
-    // showing is ignored: it is the second half of the press that brought the page up, and
-    // the button stands where the one pressed stood. An assistive technology's press is
-    // a deliberate act of its own and always goes through.
+    // A press of `button` within a double click of this page's showing is ignored when it is
+    // the second half of the press that brought the page up, which lands where the first
+    // did: a mouse press within the drag distance of that press, or after a key press, a key
+    // press on the button that has held the focus since the showing. A press after the
+    // pointer or the focus moved acts at once, and so does an assistive technology's press,
+    // a deliberate act of its own.
     void ignoreSecondHalfOfDoubleClick(QAbstractButton &button);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -89,16 +96,32 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // A press of a guarded button as the guard compares it with the next page's presses.
+    struct ButtonPress {
+        enum class By { Nothing, Mouse, Keys } by = By::Nothing;
+        QPointF globalPosition; // where a mouse press was
+    };
+
+    // showPage(), the page brought up by `press` on the page before.
+    void showBroughtUpBy(const ButtonPress &press);
     void nextClicked();
     void previousClicked();
     void applyWindowState();
     void carryOut(const Decision &decision);
-    bool isSecondHalfOfDoubleClick(const QEvent &event) const;
+    // A press of a button by the mouse, or by the keys that press one; none for other events.
+    static std::optional<ButtonPress> buttonPress(const QEvent &event);
+    bool isSecondHalfOfDoubleClick(const QObject &button, const ButtonPress &press) const;
 
     PageSet &m_pages;
     const Page m_page;
     bool m_placed = false;
     QElapsedTimer m_shownSince;
+    ButtonPress m_broughtUpBy;
+    // The button that had the focus when the page showed, while it keeps it; else null.
+    const QObject *m_focusSinceShown = nullptr;
+    // The latest press of a guarded button that went through, until it brings up a page or
+    // comes to nothing.
+    ButtonPress m_lastPress;
     QList<const QObject *> m_guardedButtons;
 };
 

@@ -51,6 +51,7 @@ void endApplication()
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows)
         window->hide();
+    leaveClipboardToManager();
     QCoreApplication::exit(0);
 }
 

@@ -1,17 +1,23 @@
 #pragma once
-// The program's seam to the platform: the modal message boxes, printing and the end of the
-// program. Tests put a recording platform in its place, so nothing blocks a headless run.
+// The program's seam to the platform: the modal message boxes, printing, the clipboard and
+// the end of the program. Tests put a recording platform in its place, so nothing blocks a
+// headless run.
 
 #include <QString>
 
 #include <memory>
 
 class QMessageBox;
+class QWidget;
 
 enum class MessageButtons { Ok, YesNo };
 
 // The button that closed the message box, with the toolkit's classic values.
 enum class MessageResult { Ok = 1, Yes = 6, No = 7 };
+
+// How long a copy stays on the system clipboard: also once the program has ended (the system
+// or a clipboard manager keeps it), or only while the program runs, which serves it.
+enum class CopyLasts { BeyondTheProgram, WhileTheProgramRuns };
 
 struct MessageRequest {
     QString caption;
@@ -27,6 +33,8 @@ public:
     // Prints `text` on the system's default printer, with no dialog and no message; returns
     // at once. A print that fails ends silently.
     virtual void print(const QString &text) = 0;
+    // Puts `text` on the system clipboard, copied from `window`; says how long it lasts.
+    virtual CopyLasts copy(const QString &text, const QWidget &window) = 0;
     // Ends the program at once: every window goes, no further handling runs.
     virtual void endProgram() = 0;
 };
@@ -38,8 +46,18 @@ public:
 std::unique_ptr<QMessageBox> messageBox(const MessageRequest &request);
 // That box, shown modal; returns the button pressed.
 MessageResult showMessageBox(const MessageRequest &request);
-// Hides every window, so that no window's closing handling runs, and leaves the event loop.
+// Hides every window, so that no window's closing handling runs, leaves the clipboard to the
+// clipboard manager and leaves the event loop.
 void endApplication();
+
+// The desktop's clipboard (kit/clipboard.cpp): whether a clipboard manager runs, one that
+// keeps a copy once its program has ended (on X11 other than XWayland, the owner of the
+// CLIPBOARD_MANAGER selection); the copy of `text` from `window`, as `Platform::copy`; and,
+// at the end, the clipboard and the selection that the program still holds, given up to
+// that manager.
+bool clipboardManagerRuns();
+CopyLasts copyToClipboard(const QString &text, const QWidget &window);
+void leaveClipboardToManager();
 
 // The prompt to answer: caption " " (one space), OK only.
 void showPrompt(Platform &platform, const QString &text);

@@ -14,6 +14,11 @@ QString CodedQuestion::optionCaption(Code code) const
     return captionForCode(options, group, code);
 }
 
+CodedQuestionPage::CodedQuestionPage(PageSet &pages, CodedGroup group)
+    : CodedQuestionPage(pages, codedQuestion(group))
+{
+}
+
 CodedQuestionPage::CodedQuestionPage(PageSet &pages, const CodedQuestion &question)
     : PageFrame(pages, question.page, QString::fromLatin1(question.frameCaption),
                 QString::fromUtf8(question.question), question.arrows)
@@ -25,16 +30,15 @@ QButtonGroup *CodedQuestionPage::ask(Code &answer, std::function<Decision(Code)>
 {
     m_answer = &answer;
     m_next = std::move(next);
-    QButtonGroup *const options =
-        codedOptionGroup(Frame1, QString::fromLatin1(m_question.groupName), m_question.options,
-                         m_question.group, answer);
+    m_options = codedOptionGroup(Frame1, QString::fromLatin1(m_question.groupName), Label1->text(),
+                                 m_question.options, m_question.group, answer);
     m_extra = makeExtraButton();
-    const auto buttons = options->buttons();
+    const auto buttons = m_options->buttons();
     std::vector<QWidget *> controls(buttons.cbegin(), buttons.cend());
     if (m_extra)
         controls.push_back(m_extra);
     setTabOrder(controls);
-    return options;
+    return m_options;
 }
 
 QPushButton *CodedQuestionPage::makeExtraButton()
@@ -76,4 +80,10 @@ Decision CodedQuestionPage::decideNext()
 QString CodedQuestionPage::answerWords() const
 {
     return answeredAs(m_question.optionCaption(*m_answer));
+}
+
+void CodedQuestionPage::clearAnswers()
+{
+    deselectAll(*m_options);
+    *m_answer = 0;
 }

@@ -9,10 +9,5 @@ class FrmAnemie final : public CodedQuestionPage, public AnemieAnswer {
 public:
     explicit FrmAnemie(PageSet &pages);
 
-    // The caption of the option whose choice records `code`.
-    static QString optionCaption(Code code);
-    // The question in bold at the top of the page: "oui" alone says nothing.
-    static QString question();
-
     QButtonGroup *OptAnemie = nullptr;
 };

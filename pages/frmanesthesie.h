@@ -9,8 +9,5 @@ class FrmAnesthesie final : public CodedQuestionPage, public AnesthesieAnswer {
 public:
     explicit FrmAnesthesie(PageSet &pages);
 
-    // The caption of the option whose choice records `code`.
-    static QString optionCaption(Code code);
-
     QButtonGroup *OptAnesthesie = nullptr;
 };

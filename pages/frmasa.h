@@ -9,9 +9,6 @@ class FrmAsa final : public CodedQuestionPage, public AsaAnswer {
 public:
     explicit FrmAsa(PageSet &pages);
 
-    // The caption of the option whose choice records `code`.
-    static QString optionCaption(Code code);
-
     QButtonGroup *OptAsa = nullptr;
     QPushButton *CmdInfo = nullptr;
 };

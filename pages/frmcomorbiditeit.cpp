@@ -19,6 +19,7 @@ struct Comorbidity {
     Field field;
     const char *name;
     ControlRow row;
+    QButtonGroup *FrmComorbiditeit::*subOptions = nullptr; // the box's group, where it has one
 };
 
 // In tab order: the left column top to bottom, then the right one.
@@ -46,15 +47,18 @@ constexpr Comorbidity comorbidities[] = {
     {&FrmComorbiditeit::ChkDiabetes,
      &ComorbiditeitAnswers::diabetes,
      "ChkDiabetes",
-     {"diabète", 600, 3565, 1215, 240}},
+     {"diabète", 600, 3565, 1215, 240},
+     &FrmComorbiditeit::OptInsuline},
     {&FrmComorbiditeit::ChkNierlijden,
      &ComorbiditeitAnswers::nierlijden,
      "ChkNierlijden",
-     {"insuffisance rénale", 4035, 1215, 2175, 240}},
+     {"insuffisance rénale", 4035, 1215, 2175, 240},
+     &FrmComorbiditeit::OptNierlijden},
     {&FrmComorbiditeit::ChkLonglijden,
      &ComorbiditeitAnswers::longlijden,
      "ChkLonglijden",
-     {"insuffisance pulmonaire", 4035, 2615, 2655, 240}},
+     {"insuffisance pulmonaire", 4035, 2615, 2655, 240},
+     &FrmComorbiditeit::OptLonglijden},
     {&FrmComorbiditeit::ChkAnemie,
      &ComorbiditeitAnswers::anemie,
      "ChkAnemie",
@@ -93,6 +97,13 @@ const SubOptionFlag subOptionFlags[] = {
     {&C::longlijden, &C::ernstig, longlijdenOptions[1]},
 };
 
+// What a screen reader says of a sub-option's group as the focus enters it: choosing one
+// ticks the box.
+QString ticks(const QCheckBox *box)
+{
+    return QStringLiteral("coche la case ") + quotedCaption(box->text());
+}
+
 // A frame without caption or border: it only holds the buttons of one group.
 QWidget *subFrame(QWidget *frame1, const QString &name, const QRect &geometry)
 {
@@ -107,10 +118,12 @@ FrmComorbiditeit::FrmComorbiditeit(PageSet &pages)
     : PageFrame(pages, Page::Comorbiditeit, QStringLiteral("Question 5"),
                 QStringLiteral("Quelles comorbidités chez ce patient?"), Arrows::NextAndPrevious)
 {
+    // Made before the sub-options' frames, which stand over it.
+    ControlGroup *const boxes = checkBoxGroup(Frame1, Label1->text(), comorbidities);
     std::vector<QWidget *> tabOrder{CmdVorige};
     for (const Comorbidity &comorbidity : comorbidities) {
         QCheckBox *const box =
-            checkBox(Frame1, QString::fromLatin1(comorbidity.name), comorbidity.row);
+            checkBox(boxes, QString::fromLatin1(comorbidity.name), comorbidity.row);
         this->*comorbidity.box = box;
         tabOrder.push_back(box);
     }
@@ -143,16 +156,19 @@ QList<QCheckBox *> FrmComorbiditeit::checkBoxes() const
     return boxes;
 }
 
+// As the page shows them: a box that no rule reads, or a sub-option that records nothing of
+// its own, is an answer all the same.
 QString FrmComorbiditeit::answerWords() const
 {
     QStringList captions;
     for (const Comorbidity &comorbidity : comorbidities) {
-        if (!(this->*comorbidity.field))
+        const QCheckBox *const box = this->*comorbidity.box;
+        if (!box->isChecked())
             continue;
-        QString caption = QString::fromUtf8(comorbidity.row.caption);
-        for (const SubOptionFlag &subOption : subOptionFlags) {
-            if (subOption.box == comorbidity.field && this->*subOption.field)
-                caption += QStringLiteral(" : ") + QString::fromUtf8(subOption.row.caption);
+        QString caption = box->text();
+        if (comorbidity.subOptions) {
+            if (const QAbstractButton *chosen = (this->*comorbidity.subOptions)->checkedButton())
+                caption += QStringLiteral(" : ") + chosen->text();
         }
         captions << caption;
     }
@@ -164,14 +180,26 @@ QList<QButtonGroup *> FrmComorbiditeit::subOptionGroups() const
     return {OptInsuline, OptNierlijden, OptLonglijden};
 }
 
+void FrmComorbiditeit::clearAnswers()
+{
+    for (QCheckBox *box : checkBoxes())
+        box->setChecked(false);
+    for (QButtonGroup *group : subOptionGroups())
+        deselectAll(*group);
+    static_cast<ComorbiditeitAnswers &>(*this) = ComorbiditeitAnswers{};
+}
+
 void FrmComorbiditeit::buildSubOptions()
 {
     Frame2 = subFrame(Frame1, QStringLiteral("Frame2"), twipsRect(850, 3865, 2880, 855));
     Frame3 = subFrame(Frame1, QStringLiteral("Frame3"), twipsRect(4285, 1515, 2775, 975));
     Frame4 = subFrame(Frame1, QStringLiteral("Frame4"), twipsRect(4285, 2915, 3255, 855));
-    OptInsuline = optionGroup(Frame2, QStringLiteral("OptInsuline"), insulineOptions);
-    OptNierlijden = optionGroup(Frame3, QStringLiteral("OptNierlijden"), nierlijdenOptions);
-    OptLonglijden = optionGroup(Frame4, QStringLiteral("OptLonglijden"), longlijdenOptions);
+    OptInsuline =
+        optionGroup(Frame2, QStringLiteral("OptInsuline"), ticks(ChkDiabetes), insulineOptions);
+    OptNierlijden = optionGroup(Frame3, QStringLiteral("OptNierlijden"), ticks(ChkNierlijden),
+                                nierlijdenOptions);
+    OptLonglijden = optionGroup(Frame4, QStringLiteral("OptLonglijden"), ticks(ChkLonglijden),
+                                longlijdenOptions);
     onChosen(OptInsuline,
              [this](int index) { tickForSubOption(ChkDiabetes, chooseInsuline(index)); });
     onChosen(OptNierlijden,
@@ -183,14 +211,6 @@ void FrmComorbiditeit::buildSubOptions()
 void FrmComorbiditeit::coupleSubOptions(QCheckBox *box, Field field, QButtonGroup *group,
                                         std::initializer_list<Field> details)
 {
-    // A screen reader tells with each sub-option the box that choosing it ticks, and names
-    // their group by the box.
-    const auto subOptions = group->buttons();
-    const QString ticks = QStringLiteral("coche la case ") + quotedCaption(box->text());
-    for (QAbstractButton *subOption : subOptions)
-        subOption->setAccessibleDescription(ticks);
-    if (!subOptions.isEmpty())
-        subOptions.first()->parentWidget()->setAccessibleName(box->text());
     connect(box, &QCheckBox::toggled, this,
             [this, field, group, fields = std::vector<Field>(details)](bool checked) {
                 if (checked) {

@@ -37,13 +37,16 @@ public:
 
     // The ticked boxes, each with its chosen sub-option.
     QString answerWords() const override;
+    // A box unticked here runs its own handling at once; the groups and fields are cleared
+    // again after, so the end state does not depend on it.
+    void clearAnswers() override;
+
+private:
+    Decision decideNext() override { return Page::Geneesmiddelen; }
 
     // The ten boxes, in the page's table order, and the three groups of sub-options.
     QList<QCheckBox *> checkBoxes() const;
     QList<QButtonGroup *> subOptionGroups() const;
-
-private:
-    Decision decideNext() override { return Page::Geneesmiddelen; }
 
     void buildSubOptions();
     void coupleSubOptions(QCheckBox *box, bool ComorbiditeitAnswers::*field, QButtonGroup *group,

@@ -65,10 +65,11 @@ FrmGeneesmiddelen::FrmGeneesmiddelen(PageSet &pages)
                 QStringLiteral("Quels sont les médicaments pris par ce patient?"),
                 Arrows::NextAndPrevious)
 {
+    ControlGroup *const boxes = checkBoxGroup(Frame1, Label1->text(), medications);
     std::vector<QWidget *> tabOrder{CmdVorige};
     for (const Medication &medication : medications) {
         QCheckBox *const box =
-            checkBox(Frame1, QString::fromLatin1(medication.name), medication.row);
+            checkBox(boxes, QString::fromLatin1(medication.name), medication.row);
         this->*medication.box = box;
         // Handling the toggle, not the click, so a change made by the program is handled
         // as a click would be.
@@ -89,12 +90,19 @@ QList<QCheckBox *> FrmGeneesmiddelen::checkBoxes() const
     return boxes;
 }
 
+void FrmGeneesmiddelen::clearAnswers()
+{
+    for (QCheckBox *box : checkBoxes())
+        box->setChecked(false);
+    static_cast<GeneesmiddelenAnswers &>(*this) = GeneesmiddelenAnswers{};
+}
+
 QString FrmGeneesmiddelen::answerWords() const
 {
     QStringList captions;
     for (const Medication &medication : medications) {
-        if (medication.field && this->*medication.field)
-            captions << caption(medication.field);
+        if (const QCheckBox *const box = this->*medication.box; box->isChecked())
+            captions << box->text();
     }
     return answeredAs(captions);
 }

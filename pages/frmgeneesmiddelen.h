@@ -27,12 +27,13 @@ public:
     QCheckBox *ChkAnthracyclines = nullptr;
     QCheckBox *ChkB_Blokkers = nullptr; // drawn and tickable, recorded nowhere
 
-    // The ticked boxes.
+    // The ticked boxes, "beta-bloquants" too.
     QString answerWords() const override;
-
-    // The ten boxes, in the page's table order.
-    QList<QCheckBox *> checkBoxes() const;
+    void clearAnswers() override;
 
 private:
     Decision decideNext() override { return Page::Anesthesie; }
+
+    // The ten boxes, in the page's table order.
+    QList<QCheckBox *> checkBoxes() const;
 };

@@ -9,9 +9,6 @@ class FrmHeelkunde final : public CodedQuestionPage, public HeelkundeAnswer {
 public:
     explicit FrmHeelkunde(PageSet &pages);
 
-    // The caption of the option whose choice records `code`.
-    static QString optionCaption(Code code);
-
     QButtonGroup *OptHeelkunde = nullptr;
     QPushButton *CmdInfo = nullptr;
 };

@@ -9,8 +9,5 @@ class FrmLeeftijd final : public CodedQuestionPage, public LeeftijdAnswer {
 public:
     explicit FrmLeeftijd(PageSet &pages);
 
-    // The caption of the option whose choice records `code`.
-    static QString optionCaption(Code code);
-
     QButtonGroup *OptLeeftijd = nullptr;
 };

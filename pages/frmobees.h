@@ -12,11 +12,6 @@ public:
     // The ASA class, from page 3 of `registry`, decides where Next goes.
     explicit FrmObees(Registry &registry);
 
-    // The caption of the option whose choice records `code`.
-    static QString optionCaption(Code code);
-    // The question in bold at the top of the page: "oui" alone says nothing.
-    static QString question();
-
     QButtonGroup *OptObees = nullptr;
     QPushButton *CmdCalc = nullptr;
 };

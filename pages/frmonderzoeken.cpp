@@ -4,17 +4,8 @@
 #include "core/adviesasa23.h"
 #include "core/codes.h"
 #include "kit/fonts.h"
-#include "kit/optiongroup.h"
 #include "kit/platform.h"
 #include "kit/twips.h"
-#include "pages/frmanemie.h"
-#include "pages/frmanesthesie.h"
-#include "pages/frmasa.h"
-#include "pages/frmcomorbiditeit.h"
-#include "pages/frmgeneesmiddelen.h"
-#include "pages/frmheelkunde.h"
-#include "pages/frmleeftijd.h"
-#include "pages/frmobees.h"
 #include "pages/reasons.h"
 #include "pages/registry.h"
 #include "windows/reasonswindow.h"
@@ -22,9 +13,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -224,8 +212,12 @@ QString FrmOnderzoeken::copiedText() const
 
 void FrmOnderzoeken::copyRecommendation()
 {
-    QGuiApplication::clipboard()->setText(copiedText());
-    m_copiedNotice->say(QStringLiteral("Recommandation copiée dans le presse-papiers"));
+    const CopyLasts lasts = pages().platform().copy(copiedText(), *this);
+    // Where nothing keeps the copy once the program has ended, the clinician is told so.
+    m_copiedNotice->say(lasts == CopyLasts::BeyondTheProgram
+                            ? QStringLiteral("Recommandation copiée dans le presse-papiers")
+                            : QStringLiteral("Recommandation copiée dans le presse-papiers ; "
+                                             "elle y reste tant que le programme est ouvert"));
 }
 
 ReasonsWindow *FrmOnderzoeken::reasonsWindow() const
@@ -235,10 +227,9 @@ ReasonsWindow *FrmOnderzoeken::reasonsWindow() const
 
 QString FrmOnderzoeken::answersText() const
 {
-    Registry &pages = m_registry;
     QStringList lines;
-    for (const Page page : answeredPages(pages.asa().asa))
-        lines << pages.page(page).answerWords();
+    for (const Page page : answeredPages(m_registry.answers().asa.asa))
+        lines << m_registry.page(page).answerWords();
     return lines.join(u'\n');
 }
 
@@ -269,26 +260,25 @@ void FrmOnderzoeken::showEvent(QShowEvent *event)
 void FrmOnderzoeken::buildRecommendation()
 {
     showRecommendation({}); // no rule set for this class: nothing of an earlier one stays
-    const Code asa = m_registry.asa().asa;
+    const PatientAnswers answers = m_registry.answers();
+    const Code asa = answers.asa.asa;
     if (asa == codes::asa1)
-        AdviesAsa1();
+        AdviesAsa1(answers);
     else if (asa == codes::asa2 || asa == codes::asa3)
-        AdviesAsa23();
+        AdviesAsa23(answers);
 }
 
-void FrmOnderzoeken::AdviesAsa1()
+void FrmOnderzoeken::AdviesAsa1(const PatientAnswers &answers)
 {
-    Registry &pages = m_registry;
     showRecommendation(
-        recommendationAsa1(pages.leeftijd(), pages.heelkunde(), pages.obees(), pages.anemie()));
+        recommendationAsa1(answers.leeftijd, answers.heelkunde, answers.obees, answers.anemie));
 }
 
-void FrmOnderzoeken::AdviesAsa23()
+void FrmOnderzoeken::AdviesAsa23(const PatientAnswers &answers)
 {
-    Registry &pages = m_registry;
     showRecommendation(
-        recommendationAsa23({pages.leeftijd(), pages.heelkunde(), pages.asa(), pages.obees(),
-                             pages.comorbiditeit(), pages.geneesmiddelen(), pages.anesthesie()}));
+        recommendationAsa23({answers.leeftijd, answers.heelkunde, answers.asa, answers.obees,
+                             answers.comorbiditeit, answers.geneesmiddelen, answers.anesthesie}));
 }
 
 void FrmOnderzoeken::showRecommendation(const Recommendation &recommendation)
@@ -311,37 +301,12 @@ void FrmOnderzoeken::cmdStartClicked()
     goTo(Page::Leeftijd);
 }
 
-// Every question page back to its start state, controls before fields, each page from
-// its own controls. A box unticked here runs its own handling at once; the groups and
-// fields are cleared again after, so the end state does not depend on it.
+// Every question page back to its start state, each page by its own hand, in the pages'
+// order; a page not made yet is made, in its start state.
 void FrmOnderzoeken::WisAntwoorden()
 {
-    Registry &pages = m_registry;
-    const auto clear = [](QButtonGroup *group, Code &field) {
-        deselectAll(*group);
-        field = 0;
-    };
-    const auto untick = [](const QList<QCheckBox *> &boxes) {
-        for (QCheckBox *box : boxes)
-            box->setChecked(false);
-    };
-    clear(pages.leeftijd().OptLeeftijd, pages.leeftijd().leeftijd);
-    clear(pages.heelkunde().OptHeelkunde, pages.heelkunde().heelkunde);
-    clear(pages.asa().OptAsa, pages.asa().asa);
-    clear(pages.obees().OptObees, pages.obees().obees);
-    clear(pages.anemie().OptAnemie, pages.anemie().anemie);
-
-    FrmComorbiditeit &comorbiditeit = pages.comorbiditeit();
-    untick(comorbiditeit.checkBoxes());
-    for (QButtonGroup *group : comorbiditeit.subOptionGroups())
-        deselectAll(*group);
-    static_cast<ComorbiditeitAnswers &>(comorbiditeit) = ComorbiditeitAnswers{};
-
-    FrmGeneesmiddelen &geneesmiddelen = pages.geneesmiddelen();
-    untick(geneesmiddelen.checkBoxes());
-    static_cast<GeneesmiddelenAnswers &>(geneesmiddelen) = GeneesmiddelenAnswers{};
-
-    clear(pages.anesthesie().OptAnesthesie, pages.anesthesie().anesthesie);
+    for (const Page page : allQuestionPages)
+        m_registry.page(page).clearAnswers();
 }
 
 void FrmOnderzoeken::cmdPrintClicked()

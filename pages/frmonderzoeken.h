@@ -11,6 +11,7 @@ class QMenu;
 class ReasonsWindow;
 class SpokenNotice;
 class Registry;
+struct PatientAnswers;
 
 // The result page: the recommendation for the patient whom the answers describe, rebuilt
 // from the answers of all pages whenever the page is shown, every time it becomes the
@@ -56,9 +57,11 @@ protected:
 private:
     void activated() override;
     Decision decideNext() override { return Page::Onderzoeken; } // no arrow buttons
+    // It holds no answer: its result is made afresh at its next showing.
+    void clearAnswers() override { }
 
-    void AdviesAsa1();
-    void AdviesAsa23();
+    void AdviesAsa1(const PatientAnswers &answers);
+    void AdviesAsa23(const PatientAnswers &answers);
     void WisAntwoorden();
     void buildRecommendation();
     void showRecommendation(const Recommendation &recommendation);

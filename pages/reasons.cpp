@@ -1,41 +1,26 @@
 #include "pages/reasons.h"
 
-#include "pages/frmanemie.h"
-#include "pages/frmanesthesie.h"
-#include "pages/frmasa.h"
+#include "pages/codedquestionpage.h"
 #include "pages/frmcomorbiditeit.h"
 #include "pages/frmgeneesmiddelen.h"
-#include "pages/frmheelkunde.h"
-#include "pages/frmleeftijd.h"
-#include "pages/frmobees.h"
 
 #include <QStringList>
 
 namespace {
 
-// An answer whose caption alone could be read as another question's, with its question.
-QString withQuestion(const char *question, const QString &caption)
-{
-    return QString::fromUtf8(question) + QStringLiteral(" : ") + quotedCaption(caption);
-}
-
 QString codedWords(const CodedAnswer &answer)
 {
-    switch (answer.group) {
-    case CodedGroup::Leeftijd:
-        return withQuestion("Age", FrmLeeftijd::optionCaption(answer.code));
-    case CodedGroup::Heelkunde:
-        return withQuestion("Chirurgie", FrmHeelkunde::optionCaption(answer.code));
-    case CodedGroup::Asa:
-        return quotedCaption(FrmAsa::optionCaption(answer.code));
-    case CodedGroup::Obees:
-        return FrmObees::question() + u' ' + quotedCaption(FrmObees::optionCaption(answer.code));
-    case CodedGroup::Anemie:
-        return FrmAnemie::question() + u' ' + quotedCaption(FrmAnemie::optionCaption(answer.code));
-    case CodedGroup::Anesthesie:
-        return withQuestion("Anesthésie", FrmAnesthesie::optionCaption(answer.code));
+    const CodedQuestion &question = codedQuestion(answer.group);
+    const QString caption = quotedCaption(question.optionCaption(answer.code));
+    switch (question.named) {
+    case CodedQuestion::Named::Alone:
+        return caption;
+    case CodedQuestion::Named::AfterTopic:
+        return QString::fromUtf8(question.topic) + QStringLiteral(" : ") + caption;
+    case CodedQuestion::Named::AfterQuestion:
+        return QString::fromUtf8(question.question) + u' ' + caption;
     }
-    return {};
+    return caption;
 }
 
 // "a", "a et b", "a, b et c".

@@ -78,6 +78,25 @@ FrmOnderzoeken &Registry::onderzoeken()
     return created(m_onderzoeken);
 }
 
+// The answer struct that `page` inherits, or its start state while the page is not made.
+template <typename Answer, typename PageType>
+static Answer answerOf(const std::unique_ptr<PageType> &page)
+{
+    return page ? static_cast<const Answer &>(*page) : Answer{};
+}
+
+PatientAnswers Registry::answers() const
+{
+    return {answerOf<LeeftijdAnswer>(m_leeftijd),
+            answerOf<HeelkundeAnswer>(m_heelkunde),
+            answerOf<AsaAnswer>(m_asa),
+            answerOf<ObeesAnswer>(m_obees),
+            answerOf<AnemieAnswer>(m_anemie),
+            answerOf<ComorbiditeitAnswers>(m_comorbiditeit),
+            answerOf<GeneesmiddelenAnswers>(m_geneesmiddelen),
+            answerOf<AnesthesieAnswer>(m_anesthesie)};
+}
+
 PageFrame &Registry::page(Page page)
 {
     switch (page) {

@@ -3,6 +3,7 @@
 // start state, and lives until the registry goes at the end of the program. Each page is
 // handed the registry in its constructor and reaches the others through it.
 
+#include "core/answers.h"
 #include "kit/pageframe.h"
 
 #include <memory>
@@ -16,6 +17,18 @@ class FrmComorbiditeit;
 class FrmGeneesmiddelen;
 class FrmAnesthesie;
 class FrmOnderzoeken;
+
+// What the question pages hold of the patient, as the rule sets read it.
+struct PatientAnswers {
+    LeeftijdAnswer leeftijd;
+    HeelkundeAnswer heelkunde;
+    AsaAnswer asa;
+    ObeesAnswer obees;
+    AnemieAnswer anemie;
+    ComorbiditeitAnswers comorbiditeit;
+    GeneesmiddelenAnswers geneesmiddelen;
+    AnesthesieAnswer anesthesie;
+};
 
 class Registry final : public PageSet {
 public:
@@ -38,6 +51,10 @@ public:
     FrmGeneesmiddelen &geneesmiddelen();
     FrmAnesthesie &anesthesie();
     FrmOnderzoeken &onderzoeken();
+
+    // The answers of every question page; a page not made yet holds its start state, and
+    // reading creates none.
+    PatientAnswers answers() const;
 
 private:
     template <typename PageType> PageType &created(std::unique_ptr<PageType> &slot);

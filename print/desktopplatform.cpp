@@ -10,6 +10,11 @@ void DesktopPlatform::print(const QString &text)
     m_printQueue.print(text);
 }
 
+CopyLasts DesktopPlatform::copy(const QString &text, const QWidget &window)
+{
+    return copyToClipboard(text, window);
+}
+
 void DesktopPlatform::endProgram()
 {
     endApplication();

@@ -10,6 +10,7 @@ class DesktopPlatform final : public Platform {
 public:
     MessageResult showMessage(const MessageRequest &request) override;
     void print(const QString &text) override; // queued: the job runs on the queue's thread
+    CopyLasts copy(const QString &text, const QWidget &window) override;
     void endProgram() override;
 
 private:

@@ -26,6 +26,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev qt6-svg-dev     # Qt Widgets; SVG, to draw the pictures at build time
     libcups2-dev                           # the CUPS headers (libcups is opened at the first print)
+    libxcb1-dev                            # X11: the display at a failed start, the clipboard's keeper
     fontconfig                             # fc-cache after installing fonts
     fonts-liberation fonts-dejavu-core     # the nearest faces to the program's fonts
     qt6-translations-l10n                  # Qt's own texts in French (qtbase_fr)
@@ -45,6 +46,7 @@ test_packages=(
     clang-tidy clang-format                # the checks of the code itself
     openbox xdotool                        # a window manager and a real pointer: the double-click test
     at-spi2-core                           # the accessibility bus: events a screen reader is sent
+    xfce4-clipman parcellite mate-settings-daemon   # clipboard managers: a copy outliving the program
 )
 fresh=
 [ "${CI:-}" != true ] || fresh=yes

@@ -3,6 +3,7 @@
 #   start_private_xvfb DIR   starts it (its log in DIR), sets `display` (":N"); returns 1
 #                            when it did not start
 #   stop_private_xvfb        stops it, if started
+#   skip_without TOOL...     exits 77, "skipped", when a tool is missing
 # The display is the first free number, or, with XVFB_FIRST_DISPLAY=N in the environment,
 # the first free one of N to N+9: a range of its own where several people share a machine.
 
@@ -47,4 +48,14 @@ stop_private_xvfb() {
         kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     fi
     xvfb_pid=
+}
+
+skip_without() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "no $tool: skipped"
+            exit 77
+        fi
+    done
 }

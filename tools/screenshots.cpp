@@ -112,6 +112,10 @@ public:
         return MessageResult::No;
     }
     void print(const QString &) override { }
+    CopyLasts copy(const QString &, const QWidget &) override
+    {
+        return CopyLasts::BeyondTheProgram;
+    }
     void endProgram() override { }
 
 private:

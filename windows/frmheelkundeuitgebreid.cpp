@@ -2,6 +2,7 @@
 
 #include "windows/surgerylists.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 
 using enum Cell::Weight;
@@ -17,23 +18,39 @@ static constexpr Cell cells[] = {
     {"LblMajor", "", 8280, 240, 4815, 7695, 8.25, Normal, Left},
 };
 
-// Each list said with its grade.
-static constexpr HeadedCell headed[] = {
-    {"LblMinor", {"Label1"}},
-    {"LblIntermediate", {"Label2"}},
-    {"LblMajor", {"Label3"}},
-};
+// A list's items as a screen reader says them, without the leading space they are shown with.
+static QStringList spokenItems(std::span<const char *const> items)
+{
+    QStringList spoken;
+    for (const char *item : items)
+        spoken.append(QString::fromUtf8(item).trimmed());
+    return spoken;
+}
 
 FrmHeelkundeUitgebreid::FrmHeelkundeUitgebreid(ActivationTracker &activation, QWidget &page)
     : ReferencePopup(activation, page, QStringLiteral("FrmHeelkundeUitgebreid"), QSize(13110, 7935))
 {
     setAccessibleName(QStringLiteral("Exemples détaillés des degrés de chirurgie"));
+    // Said as the window opens: nothing in it takes the focus to show the way.
+    setAccessibleDescription(QStringLiteral("Les flèches lisent les exemples un à un."));
     ReferencePopup::addCells(cells);
     LblMinor = cell("LblMinor");
     LblIntermediate = cell("LblIntermediate");
     LblMajor = cell("LblMajor");
+    // Each list named by its grade, its items read one at a time by the arrows.
+    const SpokenList lists[] = {
+        {LblMinor, cell("Label1")->text(), spokenItems(minorItems())},
+        {LblIntermediate, cell("Label2")->text(), spokenItems(intermediateItems())},
+        {LblMajor, cell("Label3")->text(), spokenItems(majorItems())},
+    };
+    m_spoken.emplace(lists);
     loadLists();
-    nameAfterHeadings(headed);
+}
+
+void FrmHeelkundeUitgebreid::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_spoken->step(*event))
+        ReferencePopup::keyPressEvent(event);
 }
 
 // Every opening is a new window, so the lists are built anew each time.

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "windows/referencepopup.h"
+#include "windows/spokenlists.h"
+
+#include <optional>
 
 // The example procedures of the three grades of surgery, in three columns.
 class FrmHeelkundeUitgebreid final : public ReferencePopup {
@@ -12,6 +15,11 @@ public:
     QLabel *LblIntermediate = nullptr;
     QLabel *LblMajor = nullptr;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void loadLists();
+
+    std::optional<SpokenLists> m_spoken; // the lists as a screen reader reads them
 };

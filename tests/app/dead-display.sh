@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# The program started where no display can be opened: one line on standard error that names
-# the display, exit status 1, and no abort (so no core dump), for a dead X display, a
-# missing Wayland display and none at all.
+# The program started where its platform cannot start: exit status 1, no abort (so no core
+# dump), and one line of its own on standard error that names the display when the display
+# is what failed (a dead X display, a missing Wayland display, none at all), else what Qt
+# said, with Qt's own messages kept (a missing platform plugin, a missing library, beside a
+# live X display). Lines that Qt or a platform library write of their own are allowed.
 #   dead-display.sh PROGRAM
 set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 program=$1
 dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+# shellcheck source=../../scripts/xvfb.sh
+. "$here/../../scripts/xvfb.sh"
+trap 'stop_private_xvfb; rm -rf "$dir"' EXIT
 failures=0
+prefix="examens-preoperatifs: "
 
 # A display number that no server listens on.
 dead=
@@ -18,29 +24,68 @@ for number in $(seq 4700 4799); do
     fi
 done
 
-expect() {
-    local what=$1 expected=$2
-    shift 2
-    local status=0
+# Runs the program with only the environment given; `status` and `own` (its own lines).
+run() {
+    status=0
     (cd "$dir" && ulimit -c 0 && env -i PATH="$PATH" HOME="$dir" "$@" "$program" \
         >"$dir/out" 2>"$dir/err") || status=$?
-    local lines
-    lines=$(wc -l <"$dir/err")
-    if [ "$status" -ne 1 ] || [ "$lines" -ne 1 ] || [ "$(cat "$dir/err")" != "$expected" ]; then
-        echo "FAIL: $what: status $status, standard error:"
-        sed 's/^/    /' "$dir/err"
-        echo "  expected status 1 and the one line: $expected"
-        failures=$((failures + 1))
+    own=$(grep -F "$prefix" "$dir/err" || true)
+}
+
+fail() {
+    echo "FAIL: $1: status $status, standard error:"
+    sed 's/^/    /' "$dir/err"
+    echo "  expected $2"
+    failures=$((failures + 1))
+}
+
+# The display failed: its one line, whatever else the platform wrote.
+expect_display() {
+    local what=$1 expected=$2
+    shift 2
+    run "$@"
+    if [ "$status" -ne 1 ] || [ "$own" != "$expected" ]; then
+        fail "$what" "status 1 and, of the program's own, the one line: $expected"
     else
         echo "PASS: $what"
     fi
 }
 
-expect "dead X display" "examens-preoperatifs: impossible d'ouvrir l'affichage « $dead »" \
+# The platform failed otherwise: a line or two of the program's own naming no display, and
+# Qt's message that names the cause (`cause`) kept.
+expect_platform() {
+    local what=$1 cause=$2
+    shift 2
+    run "$@"
+    local count
+    count=$(printf '%s' "$own" | grep -c . || true)
+    if [ "$status" -ne 1 ] || [ "$count" -lt 1 ] || [ "$count" -gt 2 ] \
+        || printf '%s' "$own" | grep -q -e "affichage" \
+        || { [ -n "$cause" ] && ! grep -v -F "$prefix" "$dir/err" | grep -q -F "$cause"; }; then
+        fail "$what" "status 1, one or two lines of the program's own naming no display, Qt's message naming: ${cause:-(any)}"
+    else
+        echo "PASS: $what"
+    fi
+}
+
+expect_display "dead X display" "${prefix}impossible d'ouvrir l'affichage « $dead »" \
     DISPLAY="$dead"
-expect "dead Wayland display" \
-    "examens-preoperatifs: impossible d'ouvrir l'affichage Wayland « wayland-dead »" \
+expect_display "dead Wayland display" \
+    "${prefix}impossible d'ouvrir l'affichage Wayland « wayland-dead »" \
     WAYLAND_DISPLAY=wayland-dead XDG_RUNTIME_DIR="$dir"
-expect "no display at all" \
-    "examens-preoperatifs: aucun affichage : ni DISPLAY ni WAYLAND_DISPLAY n'est défini"
+expect_display "no display at all" \
+    "${prefix}aucun affichage : ni DISPLAY ni WAYLAND_DISPLAY n'est défini"
+expect_platform "missing plugin, no display" nosuchplugin QT_QPA_PLATFORM=nosuchplugin
+
+if command -v Xvfb >/dev/null && start_private_xvfb "$dir"; then
+    expect_platform "missing plugin, live X display" nosuchplugin \
+        DISPLAY="$display" QT_QPA_PLATFORM=nosuchplugin
+    # The X11 plugin's own library, unloadable.
+    mkdir "$dir/broken"
+    : >"$dir/broken/libQt6XcbQpa.so.6"
+    expect_platform "missing library, live X display" "" \
+        DISPLAY="$display" QT_QPA_PLATFORM=xcb LD_LIBRARY_PATH="$dir/broken"
+else
+    echo "SKIP: a live X display (no Xvfb)"
+fi
 [ "$failures" -eq 0 ]

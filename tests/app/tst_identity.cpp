@@ -67,7 +67,7 @@ QImage pictureOf(const QIcon &icon, int side)
 
 } // namespace
 
-class TestIdentity : public QObject {
+class TstIdentity final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -76,13 +76,13 @@ private Q_SLOTS:
     void everyWindowHasTheDesktopEntrysIcon();
 };
 
-void TestIdentity::initTestCase()
+void TstIdentity::initTestCase()
 {
     nameApplication();
     setApplicationIcon();
 }
 
-void TestIdentity::namesMatchTheDesktopEntry()
+void TstIdentity::namesMatchTheDesktopEntry()
 {
     const DesktopEntry entry = readDesktopEntry();
     QVERIFY2(!entry.id.isEmpty(), "packaging/ holds no single readable desktop entry");
@@ -99,7 +99,7 @@ void TestIdentity::namesMatchTheDesktopEntry()
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(PROJECT_VERSION));
 }
 
-void TestIdentity::everyWindowHasTheDesktopEntrysIcon()
+void TstIdentity::everyWindowHasTheDesktopEntrysIcon()
 {
     // The file that packaging/ installs as the entry's icon, as Qt's SVG icon engine draws
     // it at its own size and at twice that.
@@ -150,5 +150,5 @@ void TestIdentity::everyWindowHasTheDesktopEntrysIcon()
     }
 }
 
-QTEST_MAIN(TestIdentity)
+QTEST_MAIN(TstIdentity)
 #include "tst_identity.moc"

@@ -21,19 +21,15 @@ void TstPlatformChoice::chosen_data()
     QTest::addColumn<QByteArray>("platform"); // empty: Qt's own choice
 
     // An X display, of an X11 desktop or of XWayland: X11, Wayland if it does not answer.
-    QTest::newRow("X display") << QByteArray() << QByteArray(":0") << false
-                               << QByteArray("xcb;wayland");
-    QTest::newRow("remote X display")
-        << QByteArray() << QByteArray("host:10.0") << false << QByteArray("xcb;wayland");
-    QTest::newRow("Wayland only, no X display")
-        << QByteArray() << QByteArray() << false << QByteArray();
-    QTest::newRow("user's QT_QPA_PLATFORM")
-        << QByteArray("wayland") << QByteArray(":0") << false << QByteArray();
-    QTest::newRow("user's QT_QPA_PLATFORM, offscreen")
-        << QByteArray("offscreen") << QByteArray() << false << QByteArray();
+    // clang-format off
+    QTest::newRow("X display") << QByteArray() << QByteArray(":0") << false << QByteArray("xcb;wayland");
+    QTest::newRow("remote X display") << QByteArray() << QByteArray("host:10.0") << false << QByteArray("xcb;wayland");
+    QTest::newRow("Wayland only, no X display") << QByteArray() << QByteArray() << false << QByteArray();
+    QTest::newRow("user's QT_QPA_PLATFORM") << QByteArray("wayland") << QByteArray(":0") << false << QByteArray();
+    QTest::newRow("user's QT_QPA_PLATFORM, offscreen") << QByteArray("offscreen") << QByteArray() << false << QByteArray();
     QTest::newRow("user's -platform") << QByteArray() << QByteArray(":0") << true << QByteArray();
-    QTest::newRow("both chosen by the user")
-        << QByteArray("xcb") << QByteArray(":0") << true << QByteArray();
+    QTest::newRow("both chosen by the user") << QByteArray("xcb") << QByteArray(":0") << true << QByteArray();
+    // clang-format on
 }
 
 void TstPlatformChoice::chosen()
@@ -54,14 +50,14 @@ void TstPlatformChoice::platformArgument_data()
 {
     QTest::addColumn<QByteArrayList>("arguments"); // after the program's name
     QTest::addColumn<bool>("named");
+    // clang-format off
     QTest::newRow("none") << QByteArrayList{} << false;
     QTest::newRow("-platform") << QByteArrayList{"-platform", "wayland"} << true;
     QTest::newRow("--platform") << QByteArrayList{"--platform", "xcb"} << true;
-    QTest::newRow("after other options")
-        << QByteArrayList{"-style", "Fusion", "-platform", "xcb"} << true;
-    QTest::newRow("other options only")
-        << QByteArrayList{"-platformtheme", "gtk3", "-reverse"} << false;
+    QTest::newRow("after other options") << QByteArrayList{"-style", "Fusion", "-platform", "xcb"} << true;
+    QTest::newRow("other options only") << QByteArrayList{"-platformtheme", "gtk3", "-reverse"} << false;
     QTest::newRow("the word without a dash") << QByteArrayList{"platform"} << false;
+    // clang-format on
 }
 
 void TstPlatformChoice::platformArgument()

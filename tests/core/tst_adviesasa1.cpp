@@ -26,9 +26,9 @@ void TstAdviesAsa1::rules_data()
     const QString urine = QStringLiteral("- faire un sédiment urinaire");
     const QString none = QStringLiteral("pas d'examens exigés");
 
+    // clang-format off
     QTest::newRow("young, minor, nothing") << 2 << 2 << 2 << 2 << QStringList{none};
-    QTest::newRow("51-60, obese, anaemia, urogenital")
-        << 3 << 5 << 1 << 1 << QStringList{ecg, glyc, cofo, urine};
+    QTest::newRow("51-60, obese, anaemia, urogenital") << 3 << 5 << 1 << 1 << QStringList{ecg, glyc, cofo, urine};
     QTest::newRow("over 70, major") << 5 << 4 << 2 << 2 << QStringList{renal, cofo};
     QTest::newRow("61-70, intermediate: no separate ECG") << 4 << 3 << 2 << 2 << QStringList{renal};
     QTest::newRow("major and anaemia: blood count once") << 2 << 4 << 2 << 1 << QStringList{cofo};
@@ -38,6 +38,7 @@ void TstAdviesAsa1::rules_data()
     QTest::newRow("every field unanswered") << 0 << 0 << 0 << 0 << QStringList{none};
     QTest::newRow("codes outside the table") << 6 << 6 << 3 << 3 << QStringList{none};
     QTest::newRow("everything at once") << 5 << 4 << 1 << 1 << QStringList{renal, glyc, cofo};
+    // clang-format on
 }
 
 void TstAdviesAsa1::rules()

@@ -22,14 +22,14 @@ QString boxName(BmiBox box)
 
 } // namespace
 
-class TestBmiComputation final : public QObject {
+class TstBmiComputation final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void outcome_data();
     void outcome();
 };
 
-void TestBmiComputation::outcome_data()
+void TstBmiComputation::outcome_data()
 {
     QTest::addColumn<QString>("weight");
     QTest::addColumn<QString>("height");
@@ -49,6 +49,7 @@ void TestBmiComputation::outcome_data()
     };
 
     // Results: exact decimals, cut to five characters and not rounded.
+    // clang-format off
     ok("cut, not rounded", "70", "1.75", dot, "22.85");
     ok("comma locale", "70", "1,75", comma, "22,85");
     ok("exact where doubles give 18.7499", "48", "1.6", dot, "18.75");
@@ -58,8 +59,7 @@ void TestBmiComputation::outcome_data()
     ok("rounds to zero", ".000000001", "9999999999", dot, "0");
     ok("rounds to zero, comma locale", ",000000001", "9999999999", comma, "0");
     ok("tie at the 28th place goes to the even 0", ".0000000000000000000000000002", "2", dot, "0");
-    ok("past the 28th place, rounded up to one unit", ".0000000000000000000000000001", "1.2", dot,
-       "0.000");
+    ok("past the 28th place, rounded up to one unit", ".0000000000000000000000000001", "1.2", dot, "0.000");
     ok("three digits before the mark", "150", "1.2", dot, "104.1");
     ok("comma typed in a dot locale", "70", "1,75", dot, "22.85");
     ok("dot typed in a comma locale", "70.5", "1.75", comma, "23,02");
@@ -92,29 +92,25 @@ void TestBmiComputation::outcome_data()
     row("weight with a mark only", ",", "1.75", dot, weightNotNumeric, weightBox, "");
     row("weight with two signs", "+-70", "1.75", dot, weightNotNumeric, weightBox, "");
     row("weight with a blank after the sign", "- 70", "1.75", dot, weightNotNumeric, weightBox, "");
-    row("weight in full-width digits", "\uFF17\uFF10", "1.75", dot, weightNotNumeric, weightBox,
-        "");
+    row("weight in full-width digits", "\uFF17\uFF10", "1.75", dot, weightNotNumeric, weightBox, "");
     row("weight zero", "0", "1.75", dot, weightZero, weightBox, "");
     row("weight 0.0", "0.0", "1.75", dot, weightZero, weightBox, "");
     row("weight minus zero, comma", "-0,00", "1.75", comma, weightZero, weightBox, "");
     row("weight negative", "-70", "1.75", dot, weightNegative, weightBox, "");
-    row("lowest weight ten characters allow", "-999999999", "1.75", dot, weightNegative, weightBox,
-        "");
+    row("lowest weight ten characters allow", "-999999999", "1.75", dot, weightNegative, weightBox, "");
 
     // The height's checks.
     row("height empty", "70", "", dot, "Aucune donnée de taille", heightBox, "");
     row("height of blanks only", "70", " ", dot, "La taille n'est pas en chiffres", heightBox, "");
-    row("height with two marks", "70", "1.7.5", dot, "La taille n'est pas en chiffres", heightBox,
-        "");
+    row("height with two marks", "70", "1.7.5", dot, "La taille n'est pas en chiffres", heightBox, "");
     row("height zero", "70", "0", dot, "La taille ne peut pas être 0", heightBox, "");
     row("height zero with comma", "70", "+0,0", dot, "La taille ne peut pas être 0", heightBox, "");
-    row("height negative", "70", "-1.75", dot, "La taille ne peut pas être négative", heightBox,
-        "");
-    row("height negative, foreign separator", "70", "-1.75", arabic,
-        "La taille ne peut pas être négative", heightBox, "");
+    row("height negative", "70", "-1.75", dot, "La taille ne peut pas être négative", heightBox, "");
+    row("height negative, foreign separator", "70", "-1.75", arabic, "La taille ne peut pas être négative", heightBox, "");
+    // clang-format on
 }
 
-void TestBmiComputation::outcome()
+void TstBmiComputation::outcome()
 {
     QFETCH(QString, weight);
     QFETCH(QString, height);
@@ -131,5 +127,5 @@ void TestBmiComputation::outcome()
     QCOMPARE(QString::fromStdString(outcome.result), result);
 }
 
-QTEST_APPLESS_MAIN(TestBmiComputation)
+QTEST_APPLESS_MAIN(TstBmiComputation)
 #include "tst_bmicomputation.moc"

@@ -22,7 +22,7 @@ std::optional<Decimal> read(const QByteArray &text)
 
 } // namespace
 
-class TestDecimal final : public QObject {
+class TstDecimal final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void fromText_data();
@@ -36,7 +36,7 @@ private Q_SLOTS:
     void divide();
 };
 
-void TestDecimal::fromText_data()
+void TstDecimal::fromText_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("mark");
@@ -47,6 +47,7 @@ void TestDecimal::fromText_data()
                             << QByteArray(expected);
     };
 
+    // clang-format off
     row("integer", "70", ".", "70");
     row("decimals kept with trailing zeros", "80.00", ".", "80.00");
     row("comma as the mark", "1,75", ",", "1,75");
@@ -69,31 +70,22 @@ void TestDecimal::fromText_data()
 
     row("largest mantissa", maxDigits, ".", maxDigits);
     row("largest mantissa plus one", "79228162514264337593543950336", ".", "none");
-    row("largest negative", "-79228162514264337593543950335", ".",
-        "-79228162514264337593543950335");
-    row("largest mantissa, decimals below half cut", "79228162514264337593543950335.4999", ".",
-        maxDigits);
-    row("largest mantissa, half rounds to even and overflows", "79228162514264337593543950335.5",
-        ".", "none");
-    row("largest mantissa at one place", "7922816251426433759354395033.5", ".",
-        "7922816251426433759354395033.5");
-    row("round-up to 2^96 goes one place higher", "7922816251426433759354395033.55", ".",
-        "7922816251426433759354395034");
+    row("largest negative", "-79228162514264337593543950335", ".", "-79228162514264337593543950335");
+    row("largest mantissa, decimals below half cut", "79228162514264337593543950335.4999", ".", maxDigits);
+    row("largest mantissa, half rounds to even and overflows", "79228162514264337593543950335.5", ".", "none");
+    row("largest mantissa at one place", "7922816251426433759354395033.5", ".", "7922816251426433759354395033.5");
+    row("round-up to 2^96 goes one place higher", "7922816251426433759354395033.55", ".", "7922816251426433759354395034");
 
     row("28 places", "0.0000000000000000000000000001", ".", "0.0000000000000000000000000001");
-    row("29th place half, tie to even (down)", "0.00000000000000000000000000025", ".",
-        "0.0000000000000000000000000002");
-    row("29th place half, tie to even (up)", "0.00000000000000000000000000015", ".",
-        "0.0000000000000000000000000002");
-    row("29th place just over half", "0.000000000000000000000000000250000001", ".",
-        "0.0000000000000000000000000003");
-    row("29th place just below half", "0.000000000000000000000000000249999", ".",
-        "0.0000000000000000000000000002");
-    row("half of the smallest step is zero", "0.00000000000000000000000000005", ".",
-        "0.0000000000000000000000000000");
+    row("29th place half, tie to even (down)", "0.00000000000000000000000000025", ".", "0.0000000000000000000000000002");
+    row("29th place half, tie to even (up)", "0.00000000000000000000000000015", ".", "0.0000000000000000000000000002");
+    row("29th place just over half", "0.000000000000000000000000000250000001", ".", "0.0000000000000000000000000003");
+    row("29th place just below half", "0.000000000000000000000000000249999", ".", "0.0000000000000000000000000002");
+    row("half of the smallest step is zero", "0.00000000000000000000000000005", ".", "0.0000000000000000000000000000");
+    // clang-format on
 }
 
-void TestDecimal::fromText()
+void TstDecimal::fromText()
 {
     QFETCH(QByteArray, text);
     QFETCH(QString, mark);
@@ -102,7 +94,7 @@ void TestDecimal::fromText()
     QCOMPARE(shown(Decimal::fromText(text.toStdString(), m), m), expected);
 }
 
-void TestDecimal::toTextOfParts_data()
+void TstDecimal::toTextOfParts_data()
 {
     QTest::addColumn<qulonglong>("mantissa");
     QTest::addColumn<int>("scale");
@@ -115,15 +107,17 @@ void TestDecimal::toTextOfParts_data()
                             << QByteArray(expected);
     };
 
+    // clang-format off
     row("zero", 0, 0, false, ".", "0");
     row("zero with places, no sign", 0, 2, true, ".", "0.00");
     row("below one gets a leading zero", 5, 3, false, ".", "0.005");
     row("negative below one", 25, 2, true, ",", "-0,25");
     row("no grouping", 1234567, 0, false, ".", "1234567");
     row("comma mark", 2285, 2, false, ",", "22,85");
+    // clang-format on
 }
 
-void TestDecimal::toTextOfParts()
+void TstDecimal::toTextOfParts()
 {
     QFETCH(qulonglong, mantissa);
     QFETCH(int, scale);
@@ -133,7 +127,7 @@ void TestDecimal::toTextOfParts()
     QCOMPARE(shown(Decimal::fromParts(mantissa, scale, negative), mark.at(0).toLatin1()), expected);
 }
 
-void TestDecimal::rejectsPartsOutOfRange()
+void TstDecimal::rejectsPartsOutOfRange()
 {
     QVERIFY(Decimal::fromParts(Decimal::maxMantissa, Decimal::maxScale, false));
     QCOMPARE(shown(Decimal::fromParts(Decimal::maxMantissa, 28, false)),
@@ -143,7 +137,7 @@ void TestDecimal::rejectsPartsOutOfRange()
     QVERIFY(!Decimal::fromParts(1, -1, false));
 }
 
-void TestDecimal::multiply_data()
+void TstDecimal::multiply_data()
 {
     QTest::addColumn<QByteArray>("a");
     QTest::addColumn<QByteArray>("b");
@@ -152,29 +146,25 @@ void TestDecimal::multiply_data()
         QTest::newRow(name) << QByteArray(a) << QByteArray(b) << QByteArray(product);
     };
 
+    // clang-format off
     row("a square keeps all places", "1.75", "1.75", "3.0625");
     row("places of both factors", "1.20", "1.2", "1.440");
     row("signs", "-2", "3", "-6");
     row("two minus signs", "-2", "-3", "6");
     row("minus times zero is plain zero", "-0.5", "0", "0.0");
-    row("exactly 28 places", "0.00000000000001", "0.00000000000001",
-        "0.0000000000000000000000000001");
-    row("30 places rounded to 28", "0.000000000000015", "0.000000000000015",
-        "0.0000000000000000000000000002"); // 2.25 units
-    row("tie at the 28th place to even, down", "0.00000000000005", "0.000000000000005",
-        "0.0000000000000000000000000002"); // 2.5 units
-    row("tie at the 28th place to even, up", "0.00000000000005", "0.000000000000007",
-        "0.0000000000000000000000000004"); // 3.5 units
-    row("square that vanishes at 28 places", "0.000000000000001", "0.000000000000001",
-        "0.0000000000000000000000000000");
+    row("exactly 28 places", "0.00000000000001", "0.00000000000001", "0.0000000000000000000000000001");
+    row("30 places rounded to 28", "0.000000000000015", "0.000000000000015", "0.0000000000000000000000000002"); // 2.25 units
+    row("tie at the 28th place to even, down", "0.00000000000005", "0.000000000000005", "0.0000000000000000000000000002"); // 2.5 units
+    row("tie at the 28th place to even, up", "0.00000000000005", "0.000000000000007", "0.0000000000000000000000000004"); // 3.5 units
+    row("square that vanishes at 28 places", "0.000000000000001", "0.000000000000001", "0.0000000000000000000000000000");
     row("largest mantissa times one", maxDigits, "1", maxDigits);
     row("largest mantissa times two", maxDigits, "2", "none");
     row("places given up to fit 96 bits", "7922816251426433759354395033.5", "10", maxDigits);
-    row("2^95 at 28 places doubled reaches 2^96", "3.9614081257132168796771975168", "2",
-        "7.922816251426433759354395034");
+    row("2^95 at 28 places doubled reaches 2^96", "3.9614081257132168796771975168", "2", "7.922816251426433759354395034");
+    // clang-format on
 }
 
-void TestDecimal::multiply()
+void TstDecimal::multiply()
 {
     QFETCH(QByteArray, a);
     QFETCH(QByteArray, b);
@@ -186,7 +176,7 @@ void TestDecimal::multiply()
     QCOMPARE(shown(::multiply(*y, *x)), product);
 }
 
-void TestDecimal::divide_data()
+void TstDecimal::divide_data()
 {
     QTest::addColumn<QByteArray>("dividend");
     QTest::addColumn<QByteArray>("divisor");
@@ -196,9 +186,9 @@ void TestDecimal::divide_data()
         QTest::newRow(name) << QByteArray(dividend) << QByteArray(divisor) << QByteArray(quotient);
     };
 
+    // clang-format off
     row("exact, where doubles are not", "48", "2.56", "18.75");
-    row("ends at the 96-bit limit", "70", "3.0625",
-        "22.857142857142857142857142857"); // the next digit, 1, rounds down
+    row("ends at the 96-bit limit", "70", "3.0625", "22.857142857142857142857142857"); // the next digit, 1, rounds down
     row("ends at 28 places, down", "1", "3", "0.3333333333333333333333333333");
     row("ends at 28 places, up", "2", "3", "0.6666666666666666666666666667");
     row("dividend's trailing zeros kept", "80.00", "4", "20.00");
@@ -209,25 +199,20 @@ void TestDecimal::divide_data()
     row("zero dividend", "0.0", "-3", "0.0");
     row("by zero", "1", "0", "none");
     row("by zero at 28 places", "1", "0.0000000000000000000000000000", "none");
-    row("tie at the 28th place to even, down", "0.000000000000000000000000001", "4",
-        "0.0000000000000000000000000002"); // 2.5 units
-    row("tie at the 28th place to even, up", "0.000000000000000000000000003", "4",
-        "0.0000000000000000000000000008"); // 7.5 units
+    row("tie at the 28th place to even, down", "0.000000000000000000000000001", "4", "0.0000000000000000000000000002"); // 2.5 units
+    row("tie at the 28th place to even, up", "0.000000000000000000000000003", "4", "0.0000000000000000000000000008"); // 7.5 units
     row("below the smallest step is plain zero", "0.0000000000000000000000000001", "3", "0");
-    row("rounded to zero drops the dividend's places too", "0.000000001", "99999999980000000001",
-        "0");
+    row("rounded to zero drops the dividend's places too", "0.000000001", "99999999980000000001", "0");
     row("negative rounded to zero has no sign", "-0.0000000000000000000000000001", "3", "0");
     row("largest mantissa, exact", maxDigits, "3", "26409387504754779197847983445");
-    row("tie at the 96-bit limit to even", maxDigits, "2",
-        "39614081257132168796771975168"); // from ...167.5
-    row("round-up to 2^96 goes one place higher", "11091942751997007263096153047", "1.4",
-        "7922816251426433759354395034"); // from ...033.5714...
+    row("tie at the 96-bit limit to even", maxDigits, "2", "39614081257132168796771975168"); // from ...167.5
+    row("round-up to 2^96 goes one place higher", "11091942751997007263096153047", "1.4", "7922816251426433759354395034"); // from ...033.5714...
     row("integer part too large", maxDigits, "0.1", "none");
-    row("no room for places near the limit", "39614081257132168796771975168",
-        "0.5000000000000000000000000001", "79228162514264337593543950320"); // from ...320.154...
+    row("no room for places near the limit", "39614081257132168796771975168", "0.5000000000000000000000000001", "79228162514264337593543950320"); // from ...320.154...
+    // clang-format on
 }
 
-void TestDecimal::divide()
+void TstDecimal::divide()
 {
     QFETCH(QByteArray, dividend);
     QFETCH(QByteArray, divisor);
@@ -238,5 +223,5 @@ void TestDecimal::divide()
     QCOMPARE(shown(::divide(*x, *y)), quotient);
 }
 
-QTEST_APPLESS_MAIN(TestDecimal)
+QTEST_APPLESS_MAIN(TstDecimal)
 #include "tst_decimal.moc"

@@ -76,36 +76,31 @@ void TstFlow::next_data()
                         const QString &expected) {
         QTest::newRow(name) << static_cast<int>(p) << answer << asa << expected;
     };
+    // clang-format off
     row("age unanswered", QuestionPage::Leeftijd, 0, 0, prompt("Sélectionnez un âge"));
-    row("age under 16", QuestionPage::Leeftijd, 1, 0,
-        refusal("âge < 16", "Ce programme n'est pas utilisable pour cette tranche d'âge."));
+    row("age under 16", QuestionPage::Leeftijd, 1, 0, refusal("âge < 16", "Ce programme n'est pas utilisable pour cette tranche d'âge."));
     row("age 16-50", QuestionPage::Leeftijd, 2, 0, page(Page::Heelkunde));
     row("age over 70", QuestionPage::Leeftijd, 5, 0, page(Page::Heelkunde));
     row("surgery unanswered", QuestionPage::Heelkunde, 0, 0, prompt("Sélectionnez une chirurgie"));
-    row("cardiothoracic", QuestionPage::Heelkunde, 1, 0,
-        refusal("chirurgie cardiothoracique",
-                "Ce programme n'est pas utilisable pour cette chirurgie."));
+    row("cardiothoracic", QuestionPage::Heelkunde, 1, 0, refusal("chirurgie cardiothoracique", "Ce programme n'est pas utilisable pour cette chirurgie."));
     row("minor surgery", QuestionPage::Heelkunde, 2, 0, page(Page::Asa));
     row("urogenital surgery", QuestionPage::Heelkunde, 5, 0, page(Page::Asa));
     row("ASA unanswered", QuestionPage::Asa, 0, 0, prompt("Sélectionnez une classification ASA"));
     row("ASA 1", QuestionPage::Asa, 1, 0, page(Page::Obees));
     row("ASA 3", QuestionPage::Asa, 3, 0, page(Page::Obees));
-    row("ASA 4", QuestionPage::Asa, 4, 0,
-        refusal("ASA 4", "Ce programme n'est pas utilisable pour cette classification ASA."));
-    row("obesity unanswered", QuestionPage::Obees, 0, 1,
-        prompt("Sélectionnez si le patient est obèse"));
+    row("ASA 4", QuestionPage::Asa, 4, 0, refusal("ASA 4", "Ce programme n'est pas utilisable pour cette classification ASA."));
+    row("obesity unanswered", QuestionPage::Obees, 0, 1, prompt("Sélectionnez si le patient est obèse"));
     row("obese, ASA 1", QuestionPage::Obees, 1, 1, page(Page::Anemie));
     row("not obese, ASA 1", QuestionPage::Obees, 2, 1, page(Page::Anemie));
     row("not obese, ASA 2", QuestionPage::Obees, 2, 2, page(Page::Comorbiditeit));
     row("obese, ASA 3", QuestionPage::Obees, 1, 3, page(Page::Comorbiditeit));
-    row("anaemia unanswered", QuestionPage::Anemie, 0, 0,
-        prompt("Sélectionnez si le patient a un antécédent d'anémie ou une perte de sang récente"));
+    row("anaemia unanswered", QuestionPage::Anemie, 0, 0, prompt("Sélectionnez si le patient a un antécédent d'anémie ou une perte de sang récente"));
     row("anaemia yes", QuestionPage::Anemie, 1, 0, page(Page::Onderzoeken));
     row("anaemia no", QuestionPage::Anemie, 2, 0, page(Page::Onderzoeken));
-    row("anaesthesia unanswered", QuestionPage::Anesthesie, 0, 0,
-        prompt("Sélectionnez une anesthésie"));
+    row("anaesthesia unanswered", QuestionPage::Anesthesie, 0, 0, prompt("Sélectionnez une anesthésie"));
     row("general anaesthesia", QuestionPage::Anesthesie, 1, 0, page(Page::Onderzoeken));
     row("anaesthesia not known", QuestionPage::Anesthesie, 3, 0, page(Page::Onderzoeken));
+    // clang-format on
 }
 
 void TstFlow::next()
@@ -127,6 +122,7 @@ void TstFlow::codes_data()
     const auto row = [](const char *name, CodedGroup group, int index, int code) {
         QTest::newRow(name) << static_cast<int>(group) << index << code;
     };
+    // clang-format off
     row("age first", CodedGroup::Leeftijd, 0, 1);
     row("age last", CodedGroup::Leeftijd, 4, 5);
     row("age past the end", CodedGroup::Leeftijd, 5, -1);
@@ -141,6 +137,7 @@ void TstFlow::codes_data()
     row("anaesthesia not known", CodedGroup::Anesthesie, 2, 3);
     row("anaesthesia past the end", CodedGroup::Anesthesie, 3, -1);
     row("negative index", CodedGroup::Anesthesie, -1, -1);
+    // clang-format on
 }
 
 void TstFlow::codes()
@@ -164,11 +161,13 @@ void TstFlow::answeredPages_data()
         return pages;
     };
     const auto asa23 = withTail({Page::Comorbiditeit, Page::Geneesmiddelen, Page::Anesthesie});
+    // clang-format off
     QTest::newRow("ASA 1: the anaemia page last") << 1 << withTail({Page::Anemie});
     QTest::newRow("ASA 2: comorbidities, medications, anaesthesia") << 2 << asa23;
     QTest::newRow("ASA 3: as ASA 2") << 3 << asa23;
     QTest::newRow("not answered: the first four") << 0 << firstFour;
     QTest::newRow("ASA 4, refused: the first four") << 4 << firstFour;
+    // clang-format on
 }
 
 void TstFlow::answeredPages()

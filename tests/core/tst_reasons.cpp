@@ -194,13 +194,11 @@ void TstReasons::reasons_data()
     QTest::addColumn<Patient>("patient");
 
     using namespace codes;
-    QTest::newRow("ASA 1: 16-50, mineure, nothing")
-        << asa1Patient(leeftijd16_50, mineure, non, non);
-    QTest::newRow("ASA 1: 51-60, obese, anaemia, urogenital")
-        << asa1Patient(leeftijd51_60, urogenitale, oui, oui);
+    // clang-format off
+    QTest::newRow("ASA 1: 16-50, mineure, nothing") << asa1Patient(leeftijd16_50, mineure, non, non);
+    QTest::newRow("ASA 1: 51-60, obese, anaemia, urogenital") << asa1Patient(leeftijd51_60, urogenitale, oui, oui);
     QTest::newRow("ASA 1: over 70, major") << asa1Patient(leeftijdOver70, majeure, non, non);
-    QTest::newRow("ASA 1: 61-70, intermediate")
-        << asa1Patient(leeftijd61_70, intermediaire, non, non);
+    QTest::newRow("ASA 1: 61-70, intermediate") << asa1Patient(leeftijd61_70, intermediaire, non, non);
     QTest::newRow("ASA 1: major and anaemia") << asa1Patient(leeftijd16_50, majeure, non, oui);
     for (const Asa23Example &v : asa23Examples())
         QTest::newRow(v.name) << fromExample(v);
@@ -209,10 +207,9 @@ void TstReasons::reasons_data()
     QRandomGenerator rng(20261230); // fixed, so that a failure can be replayed
     for (int i = 0; i < 60; ++i) {
         const Patient p = randomPatient(rng);
-        QTest::addRow("random patient %d: %s", i,
-                      QString::fromStdString(recommend(p).text()).simplified().toUtf8().constData())
-            << p;
+        QTest::addRow("random patient %d: %s", i, QString::fromStdString(recommend(p).text()).simplified().toUtf8().constData()) << p;
     }
+    // clang-format on
 }
 
 // The fallback line has no reason and stands alone; every other line has at least one,

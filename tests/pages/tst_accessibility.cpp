@@ -45,7 +45,7 @@ private Q_SLOTS:
     void calculatorEscapeBackToPage();
     void pictureButtonsHaveNames_data();
     void pictureButtonsHaveNames();
-    void answersDescribedByTheirQuestion();
+    void answersGroupedUnderTheirQuestion();
     void resultLabelReadable();
     void calculatorBoxesNamedByTheirLabels();
     void popupsByKeyboard_data();
@@ -100,52 +100,38 @@ void TstAccessibility::windowsNamedWithTheirRoles_data()
         });
     };
     const int window = QAccessible::Window, dialog = QAccessible::Dialog;
-    QTest::newRow("1 age") << pageOpener(&Registry::leeftijd) << caption << window;
-    QTest::newRow("2 surgery") << pageOpener(&Registry::heelkunde) << caption << window;
-    QTest::newRow("3 ASA") << pageOpener(&Registry::asa) << caption << window;
-    QTest::newRow("4 obesity") << pageOpener(&Registry::obees) << caption << window;
-    QTest::newRow("5 anaemia") << pageOpener(&Registry::anemie) << caption << window;
-    QTest::newRow("5 comorbidities") << pageOpener(&Registry::comorbiditeit) << caption << window;
-    QTest::newRow("6 medications") << pageOpener(&Registry::geneesmiddelen) << caption << window;
-    QTest::newRow("7 anaesthesia") << pageOpener(&Registry::anesthesie) << caption << window;
+    // A question page is named by its number and its question, which a screen reader says
+    // as the page opens; the result page by the program.
+    const auto questionPage = [&](const char *tag, auto get, const char *name) {
+        QTest::newRow(tag) << pageOpener(get) << QString::fromUtf8(name) << window;
+    };
+    // clang-format off
+    questionPage("1 age", &Registry::leeftijd, "Question 1 : Age?");
+    questionPage("2 surgery", &Registry::heelkunde, "Question 2 : Quelle chirurgie?");
+    questionPage("3 ASA", &Registry::asa, "Question 3 : Quelle classification ASA?");
+    questionPage("4 obesity", &Registry::obees, "Question 4 : Le patient est-il obèse? (BMI > 30)");
+    questionPage("5 anaemia", &Registry::anemie, "Question 5 : Y a-t-il un antécédent d'anémie ou une perte de sang récente?");
+    questionPage("5 comorbidities", &Registry::comorbiditeit, "Question 5 : Quelles comorbidités chez ce patient?");
+    questionPage("6 medications", &Registry::geneesmiddelen, "Question 6 : Quels sont les médicaments pris par ce patient?");
+    questionPage("7 anaesthesia", &Registry::anesthesie, "Question 7 : Quelle anesthésie?");
     QTest::newRow("result") << pageOpener(&Registry::onderzoeken) << caption << window;
     QTest::newRow("calculator") << Opener([](Registry &pages) -> QWidget * {
         pages.obees().showPage();
         QTest::mouseClick(pages.obees().CmdCalc, Qt::LeftButton);
         return openWindow<FrmCalc>();
-    }) << QStringLiteral("Calculateur BMI")
-                                << window;
+    }) << QStringLiteral("Calculateur BMI") << window;
     // Their caption "Form1" is never shown and means nothing to a listener.
-    QTest::newRow("surgery popup")
-        << popup([](ActivationTracker &activation,
-                    QWidget &page) { return new FrmHeelkundeInfo(activation, page); },
-                 &Registry::heelkunde)
-        << QStringLiteral("Degrés de chirurgie") << dialog;
-    QTest::newRow("surgery list") << popup(
-        [](ActivationTracker &activation, QWidget &page) {
-            return new FrmHeelkundeUitgebreid(activation, page);
-        },
-        &Registry::heelkunde) << QStringLiteral("Exemples détaillés des degrés de chirurgie")
-                                  << dialog;
-    QTest::newRow("ASA popup") << popup(
-        [](ActivationTracker &activation, QWidget &page) {
-            return new FrmAsaInfo(activation, page);
-        },
-        &Registry::asa) << QStringLiteral("Classes ASA")
-                               << dialog;
-    QTest::newRow("ASA table") << popup(
-        [](ActivationTracker &activation, QWidget &page) {
-            return new FrmAsaUitgebreid(activation, page);
-        },
-        &Registry::asa) << QStringLiteral("Exemples des classes ASA 2 et 3")
-                               << dialog;
+    QTest::newRow("surgery popup") << popup([](ActivationTracker &activation, QWidget &page) { return new FrmHeelkundeInfo(activation, page); }, &Registry::heelkunde) << QStringLiteral("Degrés de chirurgie") << dialog;
+    QTest::newRow("surgery list") << popup([](ActivationTracker &activation, QWidget &page) { return new FrmHeelkundeUitgebreid(activation, page); }, &Registry::heelkunde) << QStringLiteral("Exemples détaillés des degrés de chirurgie") << dialog;
+    QTest::newRow("ASA popup") << popup([](ActivationTracker &activation, QWidget &page) { return new FrmAsaInfo(activation, page); }, &Registry::asa) << QStringLiteral("Classes ASA") << dialog;
+    QTest::newRow("ASA table") << popup([](ActivationTracker &activation, QWidget &page) { return new FrmAsaUitgebreid(activation, page); }, &Registry::asa) << QStringLiteral("Exemples des classes ASA 2 et 3") << dialog;
     QTest::newRow("reasons window") << Opener([](Registry &pages) -> QWidget * {
         auto *const reasons =
             new ReasonsWindow(pages.activation(), pages.onderzoeken(), QStringLiteral("- un ECG"));
         reasons->showForPage();
         return reasons;
-    }) << QStringLiteral("Pourquoi ?")
-                                    << dialog;
+    }) << QStringLiteral("Pourquoi ?") << dialog;
+    // clang-format on
 }
 
 // Every window has a name and the role of a window or a dialog (not Qt's "filler"), and
@@ -177,41 +163,39 @@ void TstAccessibility::pagesTellTheirQuestion_data()
 {
     QTest::addColumn<Page>("page");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("name");
-    const auto row = [](const char *tag, Page page, const char *caption, const char *name) {
-        QTest::newRow(tag) << page << QString::fromUtf8(caption) << QString::fromUtf8(name);
-    };
-    row("age", Page::Leeftijd, "Question 1", "Question 1 : Age?");
-    row("surgery", Page::Heelkunde, "Question 2", "Question 2 : Quelle chirurgie?");
-    row("ASA", Page::Asa, "Question 3", "Question 3 : Quelle classification ASA?");
-    row("obesity", Page::Obees, "Question 4", "Question 4 : Le patient est-il obèse? (BMI > 30)");
-    row("anaemia", Page::Anemie, "Question 5",
-        "Question 5 : Y a-t-il un antécédent d'anémie ou une perte de sang récente?");
-    row("comorbidities", Page::Comorbiditeit, "Question 5",
-        "Question 5 : Quelles comorbidités chez ce patient?");
-    row("medications", Page::Geneesmiddelen, "Question 6",
-        "Question 6 : Quels sont les médicaments pris par ce patient?");
-    row("anaesthesia", Page::Anesthesie, "Question 7", "Question 7 : Quelle anesthésie?");
+    // clang-format off
+    QTest::newRow("age") << Page::Leeftijd << QStringLiteral("Question 1");
+    QTest::newRow("surgery") << Page::Heelkunde << QStringLiteral("Question 2");
+    QTest::newRow("ASA") << Page::Asa << QStringLiteral("Question 3");
+    QTest::newRow("obesity") << Page::Obees << QStringLiteral("Question 4");
+    QTest::newRow("anaemia") << Page::Anemie << QStringLiteral("Question 5");
+    QTest::newRow("comorbidities") << Page::Comorbiditeit << QStringLiteral("Question 5");
+    QTest::newRow("medications") << Page::Geneesmiddelen << QStringLiteral("Question 6");
+    QTest::newRow("anaesthesia") << Page::Anesthesie << QStringLiteral("Question 7");
+    // clang-format on
 }
 
-// The frame, which a screen reader speaks as the page opens, is named by the page's number
-// and its question; what it shows is still the number alone.
+// The window, which a screen reader speaks as the page opens, is named by the frame's
+// caption and the page's question; the frame, which shows the number alone, holds the
+// controls and is passed over, so that the number is not said twice.
 void TstAccessibility::pagesTellTheirQuestion()
 {
     QFETCH(Page, page);
     QFETCH(QString, caption);
-    QFETCH(QString, name);
     RecordingPlatform platform;
     Registry pages(platform);
     PageFrame &frame = pages.page(page);
     frame.showPage();
     QTRY_COMPARE(QApplication::activeWindow(), &frame);
+    QCOMPARE(accessibleText(&frame, QAccessible::Name),
+             caption + QStringLiteral(" : ") + frame.Label1->text());
     QAccessibleInterface *const iface = QAccessible::queryAccessibleInterface(frame.Frame1);
     QVERIFY(iface);
-    QCOMPARE(iface->text(QAccessible::Name), name);
-    QCOMPARE(iface->role(), QAccessible::Grouping);
+    QCOMPARE(iface->role(), QAccessible::Client);
+    QCOMPARE(iface->text(QAccessible::Name), QString());
     QCOMPARE(frame.Frame1->title(), caption);
-    // The focus is in the frame, so a screen reader speaks it with the focused button.
+    QCOMPARE(frame.windowTitle(), QStringLiteral("Examens préopératifs"));
+    // The focus is in the frame, so a screen reader speaks the window with the focused button.
     QVERIFY(frame.Frame1->isAncestorOf(QApplication::focusWidget()));
 }
 
@@ -283,16 +267,15 @@ void TstAccessibility::pictureButtonsHaveNames_data()
     QTest::addColumn<int>("page"); // 2, 3, 4 or 8 for the result page
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("name");
+    // clang-format off
     QTest::newRow("next") << 4 << QStringLiteral("CmdVolgende") << QStringLiteral("Suivant");
     QTest::newRow("previous") << 4 << QStringLiteral("CmdVorige") << QStringLiteral("Précédent");
-    QTest::newRow("calculator") << 4 << QStringLiteral("CmdCalc")
-                                << QStringLiteral("Calculateur BMI");
+    QTest::newRow("calculator") << 4 << QStringLiteral("CmdCalc") << QStringLiteral("Calculateur BMI");
     QTest::newRow("print") << 8 << QStringLiteral("CmdPrint") << QStringLiteral("Imprimer");
     // The "?" buttons say what help they open, not "?".
-    QTest::newRow("surgery help") << 2 << QStringLiteral("CmdInfo")
-                                  << QStringLiteral("Aide : degrés de chirurgie");
-    QTest::newRow("ASA help") << 3 << QStringLiteral("CmdInfo")
-                              << QStringLiteral("Aide : classes ASA");
+    QTest::newRow("surgery help") << 2 << QStringLiteral("CmdInfo") << QStringLiteral("Aide : degrés de chirurgie");
+    QTest::newRow("ASA help") << 3 << QStringLiteral("CmdInfo") << QStringLiteral("Aide : classes ASA");
+    // clang-format on
 }
 
 void TstAccessibility::pictureButtonsHaveNames()
@@ -314,32 +297,49 @@ void TstAccessibility::pictureButtonsHaveNames()
     QVERIFY(iface->actionInterface()); // can be pressed
 }
 
-void TstAccessibility::answersDescribedByTheirQuestion()
+// Each answer is said by its caption and state alone; its group, said once as the focus
+// enters it, is named by the page's question, or for a sub-option by the box it ticks, and
+// holds that group's answers alone, so a screen reader can tell the answer's place in it.
+// No answer is labelled by the page's frame, which a screen reader would say with each.
+void TstAccessibility::answersGroupedUnderTheirQuestion()
 {
     RecordingPlatform platform;
     Registry pages(platform);
-    const QList<PageFrame *> questionPages{&pages.leeftijd(),      &pages.heelkunde(),
-                                           &pages.asa(),           &pages.obees(),
-                                           &pages.comorbiditeit(), &pages.geneesmiddelen()};
+    const QList<PageFrame *> questionPages{
+        &pages.leeftijd(),       &pages.heelkunde(), &pages.asa(),
+        &pages.obees(),          &pages.anemie(),    &pages.comorbiditeit(),
+        &pages.geneesmiddelen(), &pages.anesthesie()};
     for (PageFrame *page : questionPages) {
         const auto answers = page->findChildren<QAbstractButton *>();
-        int described = 0;
+        int grouped = 0;
         for (QAbstractButton *answer : answers) {
             if (!answer->isCheckable())
                 continue;
-            // A sub-option of the comorbidity page is described by the box it ticks, the
-            // other answers by the page's question.
+            QAccessibleInterface *const iface = QAccessible::queryAccessibleInterface(answer);
+            QVERIFY(iface);
+            QCOMPARE(iface->text(QAccessible::Name), answer->text());
+            QCOMPARE(iface->text(QAccessible::Description), QString());
+            QVERIFY2(iface->relations(QAccessible::Label).isEmpty(), qPrintable(answer->text()));
+
             const QString box = subOptionBox(answer);
-            const QString description = box.isEmpty()
+            const QString question = box.isEmpty()
                 ? page->Label1->text()
                 : QStringLiteral("coche la case « %1 »").arg(box);
-            QCOMPARE(accessibleText(answer, QAccessible::Description), description);
-            if (!box.isEmpty()) // their group is named by the box
-                QCOMPARE(accessibleText(answer->parentWidget(), QAccessible::Name), box);
-            QCOMPARE(accessibleText(answer, QAccessible::Name), answer->text());
-            ++described;
+            QAccessibleInterface *const group = iface->parent();
+            QVERIFY(group);
+            QCOMPARE(group->role(), QAccessible::Grouping);
+            QCOMPARE(group->text(QAccessible::Name), question);
+            const int members = answer->group() ? int(answer->group()->buttons().size())
+                                                : int(page->findChildren<QCheckBox *>().size());
+            QCOMPARE(group->childCount(), members);
+            for (int i = 0; i < group->childCount(); ++i) {
+                QAccessibleInterface *const member = group->child(i);
+                QCOMPARE(member->role(), iface->role());
+                QVERIFY(member->state().checkable);
+            }
+            ++grouped;
         }
-        QVERIFY2(described >= 2, qPrintable(page->Label1->text()));
+        QVERIFY2(grouped >= 2, qPrintable(page->Label1->text()));
     }
 }
 
@@ -376,8 +376,10 @@ void TstAccessibility::popupsByKeyboard_data()
 {
     QTest::addColumn<int>("page"); // 2 or 3
     QTest::addColumn<int>("tabs"); // from Next to CmdInfo
+    // clang-format off
     QTest::newRow("grades of surgery") << 2 << 3;
     QTest::newRow("ASA classes") << 3 << 3;
+    // clang-format on
 }
 
 void TstAccessibility::popupsByKeyboard()

@@ -202,10 +202,11 @@ void TstAnswers::codedChoice_data()
     QTest::addColumn<QString>("pageName");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("code");
+    // clang-format off
     for (const CodedChoice &choice : codedChoices) {
-        QTest::addRow("%s %s", choice.page, choice.caption)
-            << QString::fromLatin1(choice.page) << QString::fromUtf8(choice.caption) << choice.code;
+        QTest::addRow("%s %s", choice.page, choice.caption) << QString::fromLatin1(choice.page) << QString::fromUtf8(choice.caption) << choice.code;
     }
+    // clang-format on
 }
 
 // The caption records its code, on a page fresh and after every other option of the page;
@@ -244,6 +245,7 @@ void TstAnswers::comorbidityChoice_data()
     const auto row = [](const char *caption, const QStringList &fields, const QStringList &ticked) {
         QTest::newRow(caption) << QString::fromUtf8(caption) << fields << ticked;
     };
+    // clang-format off
     row("hypertension sévère", {"hypertensie"}, {"hypertension sévère"});
     row("cardiopathie ischémique", {"hartlijden"}, {"cardiopathie ischémique"});
     row("revascularisation", {"revascularisatie"}, {"revascularisation"});
@@ -252,20 +254,17 @@ void TstAnswers::comorbidityChoice_data()
     row("diabète", {"diabetes"}, {"diabète"});
     row("insuffisance rénale", {"nierlijden"}, {"insuffisance rénale"});
     row("insuffisance pulmonaire", {"longlijden"}, {"insuffisance pulmonaire"});
-    row("antécédent d'anémie ou perte de sang récente", {"anemie"},
-        {"antécédent d'anémie ou perte de sang récente"});
+    row("antécédent d'anémie ou perte de sang récente", {"anemie"}, {"antécédent d'anémie ou perte de sang récente"});
     row("maladie hépatique ou éthylisme", {"leverziekte"}, {"maladie hépatique ou éthylisme"});
 
     row("non insulino dépendant", {"diabetes"}, {"diabète", "non insulino dépendant"});
     row("insulino dépendant", {"diabetes", "insulinedependent"}, {"diabète", "insulino dépendant"});
-    row("créatinine connue <= 2", {"nierlijden"},
-        {"insuffisance rénale", "créatinine connue <= 2"});
-    row("créatinine connue > 2", {"nierlijden", "creat_2"},
-        {"insuffisance rénale", "créatinine connue > 2"});
+    row("créatinine connue <= 2", {"nierlijden"}, {"insuffisance rénale", "créatinine connue <= 2"});
+    row("créatinine connue > 2", {"nierlijden", "creat_2"}, {"insuffisance rénale", "créatinine connue > 2"});
     row("créatinine non connue", {"nierlijden"}, {"insuffisance rénale", "créatinine non connue"});
-    row("BPCO modéré, asthme, syndrome pulmonaire restrictif", {"longlijden", "matig"},
-        {"insuffisance pulmonaire", "BPCO modéré, asthme, syndrome pulmonaire restrictif"});
+    row("BPCO modéré, asthme, syndrome pulmonaire restrictif", {"longlijden", "matig"}, {"insuffisance pulmonaire", "BPCO modéré, asthme, syndrome pulmonaire restrictif"});
     row("sévère (ASA 3)", {"longlijden", "ernstig"}, {"insuffisance pulmonaire", "sévère (ASA 3)"});
+    // clang-format on
 }
 
 // On a fresh page, and again after each other sub-option of its group was chosen first; a
@@ -306,6 +305,7 @@ void TstAnswers::medicationChoice_data()
     const auto row = [](const char *caption, const char *field) {
         QTest::newRow(caption) << QString::fromUtf8(caption) << QString::fromLatin1(field);
     };
+    // clang-format off
     row("diurétiques", "diuretica");
     row("laxatifs", "laxativa");
     row("anticoagulants", "anticoagulantia");
@@ -316,6 +316,7 @@ void TstAnswers::medicationChoice_data()
     row("neuroleptiques", "neuroleptica");
     row("antécédents de chimiothérapie (adriamycine, bléomycine)", "anthracyclines");
     row("beta-bloquants", "");
+    // clang-format on
 }
 
 void TstAnswers::medicationChoice()

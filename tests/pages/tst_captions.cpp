@@ -229,6 +229,7 @@ void TstCaptions::captionsFit_data()
     const auto page = [](auto get) {
         return OpenWindow([get](Registry &pages) -> QWidget * { return &(pages.*get)(); });
     };
+    // clang-format off
     QTest::newRow("1 age") << page(&Registry::leeftijd);
     QTest::newRow("2 surgery") << page(&Registry::heelkunde);
     QTest::newRow("3 ASA") << page(&Registry::asa);
@@ -238,16 +239,12 @@ void TstCaptions::captionsFit_data()
     QTest::newRow("6 medications") << page(&Registry::geneesmiddelen);
     QTest::newRow("7 anaesthesia") << page(&Registry::anesthesie);
     QTest::newRow("result") << page(&Registry::onderzoeken);
-    QTest::newRow("calculator") << OpenWindow(
-        [](Registry &pages) { return calculatorOf(pages.obees()); });
-    QTest::newRow("surgery popup") << OpenWindow(
-        [](Registry &pages) { return popupOf<FrmHeelkundeInfo>(pages, pages.heelkunde()); });
-    QTest::newRow("surgery list") << OpenWindow(
-        [](Registry &pages) { return popupOf<FrmHeelkundeUitgebreid>(pages, pages.heelkunde()); });
-    QTest::newRow("ASA popup") << OpenWindow(
-        [](Registry &pages) { return popupOf<FrmAsaInfo>(pages, pages.asa()); });
-    QTest::newRow("ASA table") << OpenWindow(
-        [](Registry &pages) { return popupOf<FrmAsaUitgebreid>(pages, pages.asa()); });
+    QTest::newRow("calculator") << OpenWindow([](Registry &pages) { return calculatorOf(pages.obees()); });
+    QTest::newRow("surgery popup") << OpenWindow([](Registry &pages) { return popupOf<FrmHeelkundeInfo>(pages, pages.heelkunde()); });
+    QTest::newRow("surgery list") << OpenWindow([](Registry &pages) { return popupOf<FrmHeelkundeUitgebreid>(pages, pages.heelkunde()); });
+    QTest::newRow("ASA popup") << OpenWindow([](Registry &pages) { return popupOf<FrmAsaInfo>(pages, pages.asa()); });
+    QTest::newRow("ASA table") << OpenWindow([](Registry &pages) { return popupOf<FrmAsaUitgebreid>(pages, pages.asa()); });
+    // clang-format on
 }
 
 void TstCaptions::captionsFit()
@@ -285,11 +282,13 @@ void TstCaptions::condensedSteps_data()
     QTest::addColumn<int>("step");
     QTest::addColumn<int>("stretch"); // 0: no such step
     QTest::addColumn<double>("points");
+    // clang-format off
     QTest::newRow("first step") << 1 << 99 << 9.75;
     QTest::newRow("narrowest width") << 15 << 85 << 9.75;
     QTest::newRow("first quarter point off") << 16 << 85 << 9.5;
     QTest::newRow("smallest size") << 30 << 85 << 6.0;
     QTest::newRow("beyond the smallest size") << 31 << 0 << 0.0;
+    // clang-format on
 }
 
 // Condensed down to 85 % of the face's width, then set smaller by a quarter point a step,

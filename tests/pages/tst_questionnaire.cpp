@@ -190,14 +190,14 @@ void TstQuestionnaire::refusal_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<MessageResult>("answer");
+    // clang-format off
     QTest::newRow("under 16, Non") << 0 << 0 << QStringLiteral("âge < 16") << MessageResult::No;
     QTest::newRow("under 16, Oui") << 0 << 0 << QStringLiteral("âge < 16") << MessageResult::Yes;
-    QTest::newRow("cardiothoracic, Non")
-        << 1 << 0 << QStringLiteral("chirurgie cardiothoracique") << MessageResult::No;
-    QTest::newRow("cardiothoracic, Oui")
-        << 1 << 0 << QStringLiteral("chirurgie cardiothoracique") << MessageResult::Yes;
+    QTest::newRow("cardiothoracic, Non") << 1 << 0 << QStringLiteral("chirurgie cardiothoracique") << MessageResult::No;
+    QTest::newRow("cardiothoracic, Oui") << 1 << 0 << QStringLiteral("chirurgie cardiothoracique") << MessageResult::Yes;
     QTest::newRow("ASA 4, Non") << 2 << 3 << QStringLiteral("ASA 4") << MessageResult::No;
     QTest::newRow("ASA 4, Oui") << 2 << 3 << QStringLiteral("ASA 4") << MessageResult::Yes;
+    // clang-format on
 }
 
 void TstQuestionnaire::refusal()
@@ -242,6 +242,7 @@ void TstQuestionnaire::choicesRecordCodes_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QList<int>>("clicks");
     QTest::addColumn<int>("code");
+    // clang-format off
     QTest::newRow("age 51-60 then over 70") << 0 << QList<int>{2, 4} << 5;
     QTest::newRow("surgery urogenital") << 1 << QList<int>{4} << 5;
     QTest::newRow("ASA 4 is stored") << 2 << QList<int>{3} << 4;
@@ -249,6 +250,7 @@ void TstQuestionnaire::choicesRecordCodes_data()
     QTest::newRow("obesity oui, the lower button") << 3 << QList<int>{1} << 1;
     QTest::newRow("anaemia oui then non") << 4 << QList<int>{1, 0} << 2;
     QTest::newRow("anaesthesia not known") << 7 << QList<int>{2} << 3;
+    // clang-format on
 }
 
 void TstQuestionnaire::choicesRecordCodes()
@@ -438,8 +440,10 @@ void TstQuestionnaire::controlsKeepPlacesWhenMaximised()
 void TstQuestionnaire::closingEndsProgram_data()
 {
     QTest::addColumn<int>("page");
+    // clang-format off
     for (int page = 0; page <= 8; ++page)
         QTest::addRow("page %d", page) << page;
+    // clang-format on
 }
 
 void TstQuestionnaire::closingEndsProgram()
@@ -468,78 +472,23 @@ void TstQuestionnaire::comorbidityCoupling_data()
 
     using S = Step;
     // Fields: hyp hart revasc falen tia diab insul nier creat long matig ernstig anemie lever
-    QTest::newRow("nothing") << QList<S>{} << ""
-                             << "-,-,-"
-                             << "00000000000000";
-    QTest::newRow("insulin dependent ticks diabetes")
-        << QList<S>{{S::Option, "OptInsuline", 1}} << "ChkDiabetes"
-        << "1,-,-"
-        << "00000110000000";
-    QTest::newRow("then not insulin dependent")
-        << QList<S>{{S::Option, "OptInsuline", 1}, {S::Option, "OptInsuline", 0}} << "ChkDiabetes"
-        << "0,-,-"
-        << "00000100000000";
-    QTest::newRow("unticking diabetes clears its group")
-        << QList<S>{{S::Option, "OptInsuline", 1}, {S::Box, "ChkDiabetes"}} << ""
-        << "-,-,-"
-        << "00000000000000";
-    QTest::newRow("ticking diabetes again chooses nothing")
-        << QList<S>{{S::Option, "OptInsuline", 1}, {S::Box, "ChkDiabetes"}, {S::Box, "ChkDiabetes"}}
-        << "ChkDiabetes"
-        << "-,-,-"
-        << "00000100000000";
-    QTest::newRow("creatinine not known")
-        << QList<S>{{S::Option, "OptNierlijden", 2}} << "ChkNierlijden"
-        << "-,2,-"
-        << "00000001000000";
-    QTest::newRow("creatinine above 2")
-        << QList<S>{{S::Option, "OptNierlijden", 1}} << "ChkNierlijden"
-        << "-,1,-"
-        << "00000001100000";
-    QTest::newRow("above 2 then not known")
-        << QList<S>{{S::Option, "OptNierlijden", 1}, {S::Option, "OptNierlijden", 2}}
-        << "ChkNierlijden"
-        << "-,2,-"
-        << "00000001000000";
-    QTest::newRow("moderate then severe lung disease")
-        << QList<S>{{S::Option, "OptLonglijden", 0}, {S::Option, "OptLonglijden", 1}}
-        << "ChkLonglijden"
-        << "-,-,1"
-        << "00000000010100";
-    QTest::newRow("severe then moderate lung disease")
-        << QList<S>{{S::Option, "OptLonglijden", 1}, {S::Option, "OptLonglijden", 0}}
-        << "ChkLonglijden"
-        << "-,-,0"
-        << "00000000011000";
-    QTest::newRow("lung disease ticked without sub-option")
-        << QList<S>{{S::Box, "ChkLonglijden"}} << "ChkLonglijden"
-        << "-,-,-"
-        << "00000000010000";
-    QTest::newRow("same sub-option twice")
-        << QList<S>{{S::Option, "OptNierlijden", 1}, {S::Option, "OptNierlijden", 1}}
-        << "ChkNierlijden"
-        << "-,1,-"
-        << "00000001100000";
-    QTest::newRow("unticking one coupled box leaves the others")
-        << QList<S>{{S::Option, "OptInsuline", 1},
-                    {S::Option, "OptNierlijden", 1},
-                    {S::Option, "OptLonglijden", 1},
-                    {S::Box, "ChkNierlijden"}}
-        << "ChkDiabetes,ChkLonglijden"
-        << "1,-,1"
-        << "00000110010100";
-    QTest::newRow("revascularisation alone")
-        << QList<S>{{S::Box, "ChkRevascularisatie"}} << "ChkRevascularisatie"
-        << "-,-,-"
-        << "00100000000000";
-    QTest::newRow("plain boxes")
-        << QList<S>{{S::Box, "ChkHypertensie"}, {S::Box, "ChkHartlijden"},
-                    {S::Box, "ChkHartfalen"},   {S::Box, "ChkTia_cva"},
-                    {S::Box, "ChkAnemie"},      {S::Box, "ChkLeverziekte"},
-                    {S::Box, "ChkHartlijden"}}
-        << "ChkAnemie,ChkHartfalen,ChkHypertensie,ChkLeverziekte,ChkTia_cva"
-        << "-,-,-"
-        << "10011000000011";
+    // clang-format off
+    QTest::newRow("nothing") << QList<S>{} << "" << "-,-,-" << "00000000000000";
+    QTest::newRow("insulin dependent ticks diabetes") << QList<S>{{S::Option, "OptInsuline", 1}} << "ChkDiabetes" << "1,-,-" << "00000110000000";
+    QTest::newRow("then not insulin dependent") << QList<S>{{S::Option, "OptInsuline", 1}, {S::Option, "OptInsuline", 0}} << "ChkDiabetes" << "0,-,-" << "00000100000000";
+    QTest::newRow("unticking diabetes clears its group") << QList<S>{{S::Option, "OptInsuline", 1}, {S::Box, "ChkDiabetes"}} << "" << "-,-,-" << "00000000000000";
+    QTest::newRow("ticking diabetes again chooses nothing") << QList<S>{{S::Option, "OptInsuline", 1}, {S::Box, "ChkDiabetes"}, {S::Box, "ChkDiabetes"}} << "ChkDiabetes" << "-,-,-" << "00000100000000";
+    QTest::newRow("creatinine not known") << QList<S>{{S::Option, "OptNierlijden", 2}} << "ChkNierlijden" << "-,2,-" << "00000001000000";
+    QTest::newRow("creatinine above 2") << QList<S>{{S::Option, "OptNierlijden", 1}} << "ChkNierlijden" << "-,1,-" << "00000001100000";
+    QTest::newRow("above 2 then not known") << QList<S>{{S::Option, "OptNierlijden", 1}, {S::Option, "OptNierlijden", 2}} << "ChkNierlijden" << "-,2,-" << "00000001000000";
+    QTest::newRow("moderate then severe lung disease") << QList<S>{{S::Option, "OptLonglijden", 0}, {S::Option, "OptLonglijden", 1}} << "ChkLonglijden" << "-,-,1" << "00000000010100";
+    QTest::newRow("severe then moderate lung disease") << QList<S>{{S::Option, "OptLonglijden", 1}, {S::Option, "OptLonglijden", 0}} << "ChkLonglijden" << "-,-,0" << "00000000011000";
+    QTest::newRow("lung disease ticked without sub-option") << QList<S>{{S::Box, "ChkLonglijden"}} << "ChkLonglijden" << "-,-,-" << "00000000010000";
+    QTest::newRow("same sub-option twice") << QList<S>{{S::Option, "OptNierlijden", 1}, {S::Option, "OptNierlijden", 1}} << "ChkNierlijden" << "-,1,-" << "00000001100000";
+    QTest::newRow("unticking one coupled box leaves the others") << QList<S>{{S::Option, "OptInsuline", 1}, {S::Option, "OptNierlijden", 1}, {S::Option, "OptLonglijden", 1}, {S::Box, "ChkNierlijden"}} << "ChkDiabetes,ChkLonglijden" << "1,-,1" << "00000110010100";
+    QTest::newRow("revascularisation alone") << QList<S>{{S::Box, "ChkRevascularisatie"}} << "ChkRevascularisatie" << "-,-,-" << "00100000000000";
+    QTest::newRow("plain boxes") << QList<S>{{S::Box, "ChkHypertensie"}, {S::Box, "ChkHartlijden"}, {S::Box, "ChkHartfalen"}, {S::Box, "ChkTia_cva"}, {S::Box, "ChkAnemie"}, {S::Box, "ChkLeverziekte"}, {S::Box, "ChkHartlijden"}} << "ChkAnemie,ChkHartfalen,ChkHypertensie,ChkLeverziekte,ChkTia_cva" << "-,-,-" << "10011000000011";
+    // clang-format on
 }
 
 void TstQuestionnaire::comorbidityCoupling()
@@ -696,11 +645,10 @@ void TstQuestionnaire::realMessageBox_data()
     QTest::addColumn<int>("buttons");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<MessageResult>("result"); // what the default button (Enter) returns
-    QTest::newRow("prompt") << int(MessageButtons::Ok) << QStringList{QStringLiteral("OK")}
-                            << MessageResult::Ok;
-    QTest::newRow("refusal") << int(MessageButtons::YesNo)
-                             << QStringList{QStringLiteral("Oui"), QStringLiteral("Non")}
-                             << MessageResult::Yes;
+    // clang-format off
+    QTest::newRow("prompt") << int(MessageButtons::Ok) << QStringList{QStringLiteral("OK")} << MessageResult::Ok;
+    QTest::newRow("refusal") << int(MessageButtons::YesNo) << QStringList{QStringLiteral("Oui"), QStringLiteral("Non")} << MessageResult::Yes;
+    // clang-format on
 }
 
 void TstQuestionnaire::realMessageBox()
@@ -791,15 +739,10 @@ void TstQuestionnaire::keyboardOnlyWalk_data()
 {
     QTest::addColumn<int>("asaIndex");
     QTest::addColumn<QString>("result");
-    QTest::newRow("ASA 1") << 0
-                           << QStringLiteral(
-                                  "\r\n- faire une fonction rénale, K+ et ECG\r\n- faire un Cofo");
-    QTest::newRow("ASA 2")
-        << 1
-        << QStringLiteral("\r\n- faire un ECG\r\n- faire une fonction rénale et K+"
-                          "\r\n- faire une glycémie\r\n- faire Rx thorax"
-                          "\r\n- beta-bloquants, si pas de CI ou adaptation des beta-bloquants"
-                          "\r\n- faire un Cofo");
+    // clang-format off
+    QTest::newRow("ASA 1") << 0 << QStringLiteral("\r\n- faire une fonction rénale, K+ et ECG\r\n- faire un Cofo");
+    QTest::newRow("ASA 2") << 1 << QStringLiteral("\r\n- faire un ECG\r\n- faire une fonction rénale et K+\r\n- faire une glycémie\r\n- faire Rx thorax\r\n- beta-bloquants, si pas de CI ou adaptation des beta-bloquants\r\n- faire un Cofo");
+    // clang-format on
 }
 
 void TstQuestionnaire::keyboardOnlyWalk()
@@ -977,10 +920,12 @@ void TstQuestionnaire::everyWayOfAnswering_data()
                                                       {"keyboard", Way::Keyboard},
                                                       {"accessible toggle", Way::AccessibleToggle},
                                                       {"accessible press", Way::AccessiblePress}};
+    // clang-format off
     for (const auto &[name, way] : ways) {
         QTest::addRow("ASA 1, %s", name) << way << asa1 << asa1Codes << asa1Result;
         QTest::addRow("ASA 2, %s", name) << way << asa23 << asa23Codes << asa23Result;
     }
+    // clang-format on
 }
 
 void TstQuestionnaire::everyWayOfAnswering()
@@ -1018,10 +963,12 @@ void TstQuestionnaire::tabEntersGroupAtFirstButton_data()
 {
     QTest::addColumn<bool>("asa23"); // which group: the age page's, or the insulin options
     QTest::addColumn<bool>("answeredAndCleared");
+    // clang-format off
     QTest::newRow("fresh age page") << false << false;
     QTest::newRow("age page after DEBUT") << false << true;
     QTest::newRow("fresh insulin options") << true << false;
     QTest::newRow("insulin options after unticking diabetes") << true << true;
+    // clang-format on
 }
 
 void TstQuestionnaire::tabEntersGroupAtFirstButton()

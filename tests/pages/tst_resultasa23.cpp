@@ -182,9 +182,11 @@ PageFrame &TstResultAsa23::answerAsa1UpToLastPage()
 void TstResultAsa23::examples_data()
 {
     QTest::addColumn<Asa23Example>("example");
+    // clang-format off
     for (const Asa23Example &v : asa23Examples())
         QTest::newRow(v.name) << v;
     QTest::newRow(tenLines().name) << tenLines();
+    // clang-format on
 }
 
 void TstResultAsa23::examples()
@@ -274,8 +276,10 @@ const QString asa1Result = QStringLiteral("\r\n- faire  un ECG\r\n- faire une gl
 void TstResultAsa23::withoutActivation_data()
 {
     QTest::addColumn<bool>("asa1First");
+    // clang-format off
     QTest::newRow("ASA 1, then ASA 2 or 3") << true;
     QTest::newRow("ASA 2 or 3, then ASA 1") << false;
+    // clang-format on
 }
 
 void TstResultAsa23::withoutActivation()

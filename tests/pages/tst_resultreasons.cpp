@@ -12,6 +12,7 @@
 #include "pages/frmonderzoeken.h"
 #include "pages/reasons.h"
 #include "support/asa23examples.h"
+#include "support/bycaption.h"
 #include "support/pagedriver.h"
 #include "support/registryfixture.h"
 #include "windows/reasonswindow.h"
@@ -29,6 +30,8 @@
 #include <QSet>
 #include <QTest>
 #include <QToolTip>
+
+#include <functional>
 
 namespace {
 
@@ -70,6 +73,7 @@ QString withReasons(const QString &line, const QStringList &reasons)
 } // namespace
 
 Q_DECLARE_METATYPE(Patient)
+Q_DECLARE_METATYPE(CopyLasts)
 
 class TstResultReasons final : public QObject, private RegistryFixture {
     Q_OBJECT
@@ -90,13 +94,16 @@ private Q_SLOTS:
     void tooltipIsTheLineUnderThePointer();
     void nothingIsCopiedUnlessAsked();
     void menuFromMouseAndKeyboard();
+    void copyConfirmedToAScreenReader_data();
     void copyConfirmedToAScreenReader();
     void reasonsWindowOpensAndGoesAway();
     void answersOfThePatient_data();
     void answersOfThePatient();
 
 private:
-    FrmOnderzoeken &showResult(const Patient &patient);
+    FrmOnderzoeken &showResult(const Patient &patient,
+                               const std::function<void()> &clickAnswers = {});
+    void clickCaptions(PageFrame &page, const QStringList &captions);
 };
 
 void TstResultReasons::init()
@@ -110,8 +117,10 @@ void TstResultReasons::cleanup()
     endPages();
 }
 
-// The answers written into the pages' fields, then the result page shown and active.
-FrmOnderzoeken &TstResultReasons::showResult(const Patient &patient)
+// The answers written into the pages' fields, then those that `clickAnswers` clicks, then the
+// result page shown and active.
+FrmOnderzoeken &TstResultReasons::showResult(const Patient &patient,
+                                             const std::function<void()> &clickAnswers)
 {
     const Asa23Example &v = patient.answers;
     pages().leeftijd().leeftijd = v.leeftijd;
@@ -124,10 +133,22 @@ FrmOnderzoeken &TstResultReasons::showResult(const Patient &patient)
         pages().comorbiditeit().*field = v.comorbiditeit.contains(name);
     for (const auto &[name, field] : medicationFields)
         pages().geneesmiddelen().*field = v.geneesmiddelen.contains(name);
+    if (clickAnswers)
+        clickAnswers();
     FrmOnderzoeken &result = pages().onderzoeken();
     result.showPage();
     expectActive(result);
     return result;
+}
+
+// On `page` shown, each of `captions` clicked in turn, as the clinician clicks them.
+void TstResultReasons::clickCaptions(PageFrame &page, const QStringList &captions)
+{
+    page.showPage();
+    expectActive(page);
+    for (const QString &caption : captions)
+        CLICK_CAPTION(page, caption);
+    page.hide();
 }
 
 void TstResultReasons::reasonsInThePagesWords_data()
@@ -150,62 +171,22 @@ void TstResultReasons::reasonsInThePagesWords_data()
         return asa23Patient(v);
     };
     const QStringList same;
-    QTest::newRow("ECG from the age band and hypertension")
-        << patient(asa2, leeftijd61_70, mineure, {"hypertensie"}) << ecg
-        << QStringList{"Age : « 61 - 70 »", "« hypertension sévère »"} << same;
+    // clang-format off
+    QTest::newRow("ECG from the age band and hypertension") << patient(asa2, leeftijd61_70, mineure, {"hypertensie"}) << ecg << QStringList{"Age : « 61 - 70 »", "« hypertension sévère »"} << same;
     // The window lists the risk factors once, above the lines; a tooltip, alone, lists them.
-    QTest::newRow("first grade: one risk factor")
-        << patient(asa2, leeftijdOver70, mineure, {}) << bb1
-        << QStringList{"1 facteur de risque cardiaque (voir plus haut)"}
-        << QStringList{"1 facteur de risque cardiaque :",
-                       "    facteur de risque 1 sur 1 : Age : « > 70 »"};
-    QTest::newRow("second grade: three risk factors")
-        << patient(asa2, leeftijdOver70, majeure, {"hartlijden", "tia_cva"}) << bb2
-        << QStringList{"3 facteurs de risque cardiaque (voir plus haut)"}
-        << QStringList{
-               "3 facteurs de risque cardiaque :", "    facteur de risque 1 sur 3 : Age : « > 70 »",
-               "    facteur de risque 2 sur 3 : « cardiopathie ischémique »",
-               "    facteur de risque 3 sur 3 : « antécédent AIT/AVC »"};
-    QTest::newRow("renal from major surgery with risk factors")
-        << patient(asa2, leeftijd16_50, majeure, {"hartlijden", "diabetes", "insulinedependent"})
-        << renal
-        << QStringList{"Chirurgie : « majeure » et 2 facteurs de risque cardiaque (voir plus haut)",
-                       "« diabète » et Chirurgie : « majeure »"}
-        << QStringList{"Chirurgie : « majeure » et 2 facteurs de risque cardiaque :",
-                       "    facteur de risque 1 sur 2 : « cardiopathie ischémique »",
-                       "    facteur de risque 2 sur 2 : « insulino dépendant »",
-                       "« diabète » et Chirurgie : « majeure »"};
-    QTest::newRow("coagulation: renal, ASA 3, intermediate")
-        << patient(asa3, leeftijd16_50, intermediaire, {"nierlijden"}) << hemostase
-        << QStringList{"« insuffisance rénale », « ASA 3 » et Chirurgie : « intermédiaire »"}
-        << same;
-    QTest::newRow("coagulation: renal, anaesthesia not known")
-        << patient(asa2, leeftijd16_50, mineure, {"nierlijden"}, nonConnue) << hemostase
-        << QStringList{"« insuffisance rénale » et Anesthésie : « non connue »"} << same;
-    QTest::newRow("lung function from the severe sub-option")
-        << patient(asa2, leeftijd16_50, mineure, {"longlijden", "ernstig"}) << long_
-        << QStringList{"« insuffisance pulmonaire » et « sévère (ASA 3) »"} << same;
-    QTest::newRow("coagulation: liver disease, locoregional")
-        << patient(asa2, leeftijd16_50, mineure, {"leverziekte"}, locoregionale) << hemostase
-        << QStringList{"« maladie hépatique ou éthylisme » et Anesthésie : « locorégionale »"}
-        << same;
-    QTest::newRow("ASA 2: nothing applies")
-        << patient(asa2, leeftijd16_50, mineure, {}) << none
-        << QStringList{"aucune réponse n'appelle d'examen"} << same;
-    QTest::newRow("ASA 1: a yes with its question")
-        << asa1Patient(leeftijd16_50, mineure, oui, oui) << glycemie
-        << QStringList{"Le patient est-il obèse? (BMI > 30) « oui »"} << same;
-    QTest::newRow("ASA 1: blood count from the anaemia answer and major surgery")
-        << asa1Patient(leeftijd16_50, majeure, non, oui) << cofo
-        << QStringList{"Y a-t-il un antécédent d'anémie ou une perte de sang récente? « oui »",
-                       "Chirurgie : « majeure »"}
-        << same;
-    QTest::newRow("ASA 1: the ECG line with its two blanks")
-        << asa1Patient(leeftijd51_60, mineure, non, non) << QStringLiteral("- faire  un ECG")
-        << QStringList{"Age : « 51 - 60 »"} << same;
-    QTest::newRow("ASA 1: nothing applies")
-        << asa1Patient(leeftijd16_50, mineure, non, non) << none
-        << QStringList{"aucune réponse n'appelle d'examen"} << same;
+    QTest::newRow("first grade: one risk factor") << patient(asa2, leeftijdOver70, mineure, {}) << bb1 << QStringList{"1 facteur de risque cardiaque (voir plus haut)"} << QStringList{"1 facteur de risque cardiaque :", "    facteur de risque 1 sur 1 : Age : « > 70 »"};
+    QTest::newRow("second grade: three risk factors") << patient(asa2, leeftijdOver70, majeure, {"hartlijden", "tia_cva"}) << bb2 << QStringList{"3 facteurs de risque cardiaque (voir plus haut)"} << QStringList{"3 facteurs de risque cardiaque :", "    facteur de risque 1 sur 3 : Age : « > 70 »", "    facteur de risque 2 sur 3 : « cardiopathie ischémique »", "    facteur de risque 3 sur 3 : « antécédent AIT/AVC »"};
+    QTest::newRow("renal from major surgery with risk factors") << patient(asa2, leeftijd16_50, majeure, {"hartlijden", "diabetes", "insulinedependent"}) << renal << QStringList{"Chirurgie : « majeure » et 2 facteurs de risque cardiaque (voir plus haut)", "« diabète » et Chirurgie : « majeure »"} << QStringList{"Chirurgie : « majeure » et 2 facteurs de risque cardiaque :", "    facteur de risque 1 sur 2 : « cardiopathie ischémique »", "    facteur de risque 2 sur 2 : « insulino dépendant »", "« diabète » et Chirurgie : « majeure »"};
+    QTest::newRow("coagulation: renal, ASA 3, intermediate") << patient(asa3, leeftijd16_50, intermediaire, {"nierlijden"}) << hemostase << QStringList{"« insuffisance rénale », « ASA 3 » et Chirurgie : « intermédiaire »"} << same;
+    QTest::newRow("coagulation: renal, anaesthesia not known") << patient(asa2, leeftijd16_50, mineure, {"nierlijden"}, nonConnue) << hemostase << QStringList{"« insuffisance rénale » et Anesthésie : « non connue »"} << same;
+    QTest::newRow("lung function from the severe sub-option") << patient(asa2, leeftijd16_50, mineure, {"longlijden", "ernstig"}) << long_ << QStringList{"« insuffisance pulmonaire » et « sévère (ASA 3) »"} << same;
+    QTest::newRow("coagulation: liver disease, locoregional") << patient(asa2, leeftijd16_50, mineure, {"leverziekte"}, locoregionale) << hemostase << QStringList{"« maladie hépatique ou éthylisme » et Anesthésie : « locorégionale »"} << same;
+    QTest::newRow("ASA 2: nothing applies") << patient(asa2, leeftijd16_50, mineure, {}) << none << QStringList{"aucune réponse n'appelle d'examen"} << same;
+    QTest::newRow("ASA 1: a yes with its question") << asa1Patient(leeftijd16_50, mineure, oui, oui) << glycemie << QStringList{"Le patient est-il obèse? (BMI > 30) « oui »"} << same;
+    QTest::newRow("ASA 1: blood count from the anaemia answer and major surgery") << asa1Patient(leeftijd16_50, majeure, non, oui) << cofo << QStringList{"Y a-t-il un antécédent d'anémie ou une perte de sang récente? « oui »", "Chirurgie : « majeure »"} << same;
+    QTest::newRow("ASA 1: the ECG line with its two blanks") << asa1Patient(leeftijd51_60, mineure, non, non) << QStringLiteral("- faire  un ECG") << QStringList{"Age : « 51 - 60 »"} << same;
+    QTest::newRow("ASA 1: nothing applies") << asa1Patient(leeftijd16_50, mineure, non, non) << none << QStringList{"aucune réponse n'appelle d'examen"} << same;
+    // clang-format on
 }
 
 // The reasons of one line, as the reasons window and its tooltip give them.
@@ -234,16 +215,11 @@ void TstResultReasons::riskFactorsListedOnce_data()
     QTest::addColumn<QStringList>("riskFactors"); // as the reasons start with them
     using namespace codes;
     Asa23Example young; // no risk factor
+    // clang-format off
     QTest::newRow("ASA 2, none") << asa23Patient(young) << QStringList{};
-    QTest::newRow("ASA 1 over 70: its rules count none")
-        << asa1Patient(leeftijdOver70, majeure, non, non) << QStringList{};
-    QTest::newRow("ten lines: four, counted on three lines")
-        << asa23Patient(tenLines())
-        << QStringList{"Le patient a 4 facteurs de risque cardiaque :",
-                       "    facteur de risque 1 sur 4 : Age : « > 70 »",
-                       "    facteur de risque 2 sur 4 : « cardiopathie ischémique »",
-                       "    facteur de risque 3 sur 4 : « décompensation cardiaque »",
-                       "    facteur de risque 4 sur 4 : « antécédent AIT/AVC »"};
+    QTest::newRow("ASA 1 over 70: its rules count none") << asa1Patient(leeftijdOver70, majeure, non, non) << QStringList{};
+    QTest::newRow("ten lines: four, counted on three lines") << asa23Patient(tenLines()) << QStringList{"Le patient a 4 facteurs de risque cardiaque :", "    facteur de risque 1 sur 4 : Age : « > 70 »", "    facteur de risque 2 sur 4 : « cardiopathie ischémique »", "    facteur de risque 3 sur 4 : « décompensation cardiaque »", "    facteur de risque 4 sur 4 : « antécédent AIT/AVC »"};
+    // clang-format on
 }
 
 // The patient's cardiac risk factors are listed once, each saying which of how many it is
@@ -276,12 +252,13 @@ void TstResultReasons::riskFactorsListedOnce()
 static QList<std::pair<QByteArray, Patient>> workedExamples()
 {
     using namespace codes;
+    // clang-format off
     QList<std::pair<QByteArray, Patient>> examples = {
         {"ASA 1: nothing", asa1Patient(leeftijd16_50, mineure, non, non)},
-        {"ASA 1: 51-60, obese, anaemia, urogenital",
-         asa1Patient(leeftijd51_60, urogenitale, oui, oui)},
+        {"ASA 1: 51-60, obese, anaemia, urogenital", asa1Patient(leeftijd51_60, urogenitale, oui, oui)},
         {"ASA 1: over 70, major", asa1Patient(leeftijdOver70, majeure, non, non)},
     };
+    // clang-format on
     for (const Asa23Example &v : asa23Examples())
         examples.append({v.name, asa23Patient(v)});
     examples.append({tenLines().name, asa23Patient(tenLines())});
@@ -291,18 +268,22 @@ static QList<std::pair<QByteArray, Patient>> workedExamples()
 void TstResultReasons::patients_data()
 {
     QTest::addColumn<Patient>("patient");
+    // clang-format off
     for (const auto &[name, patient] : workedExamples())
         QTest::newRow(name.constData()) << patient;
+    // clang-format on
 }
 
 void TstResultReasons::tooltipIsTheLineUnderThePointer_data()
 {
     QTest::addColumn<Patient>("patient");
     QTest::addColumn<double>("points"); // the label's type, when not its own
+    // clang-format off
     for (const auto &[name, patient] : workedExamples())
         QTest::newRow(name.constData()) << patient << 0.0;
     // Where the faces make the longest lines wider than the label, as they are meant to be.
     QTest::newRow("ten lines in larger type: long lines wrap") << asa23Patient(tenLines()) << 13.0;
+    // clang-format on
 }
 
 // Ctrl+C on the page, Ctrl+C with the focus in the result's text, and "Copier" all put
@@ -490,10 +471,27 @@ void TstResultReasons::menuFromMouseAndKeyboard()
     }
 }
 
+void TstResultReasons::copyConfirmedToAScreenReader_data()
+{
+    QTest::addColumn<CopyLasts>("lasts");
+    QTest::addColumn<QString>("confirmation");
+    QTest::newRow("kept once the program has ended")
+        << CopyLasts::BeyondTheProgram
+        << QStringLiteral("Recommandation copiée dans le presse-papiers");
+    QTest::newRow("nothing keeps it once the program has ended")
+        << CopyLasts::WhileTheProgramRuns
+        << QStringLiteral("Recommandation copiée dans le presse-papiers ; elle y reste tant "
+                          "que le programme est ouvert");
+}
+
 // Shift+F10 and Enter copy the recommendation, and a notification in the page tells a
-// screen reader so, again at each copy.
+// screen reader so, again at each copy, and how long the copy lasts where it ends with the
+// program.
 void TstResultReasons::copyConfirmedToAScreenReader()
 {
+    QFETCH(CopyLasts, lasts);
+    QFETCH(QString, confirmation);
+    m_platform.copyLasts = lasts;
     FrmOnderzoeken &result = showResult(asa23Patient(tenLines()));
     QObject *const notice = result.findChild<QObject *>(QStringLiteral("SpokenNotice"));
     QVERIFY(notice);
@@ -509,8 +507,7 @@ void TstResultReasons::copyConfirmedToAScreenReader()
     QTest::keyClick(result.resultMenu(), Qt::Key_Return);
     QTRY_VERIFY(!result.resultMenu()->isVisible());
     QCOMPARE(QGuiApplication::clipboard()->text(), result.copiedText());
-    QCOMPARE(iface->text(QAccessible::Name),
-             QStringLiteral("Recommandation copiée dans le presse-papiers"));
+    QCOMPARE(iface->text(QAccessible::Name), confirmation);
 }
 
 // "Pourquoi ?" from the keyboard opens the reasons window, active, read-only, holding every
@@ -567,10 +564,14 @@ void TstResultReasons::reasonsWindowOpensAndGoesAway()
 }
 
 // The answers the result was computed from, a page a line along the patient's path, in the
-// pages' own words; "aucun" for a check-box page left empty.
+// pages' own words, as the clinician gave them on the check-box pages: every ticked box,
+// whether a rule reads it or not, each with its chosen sub-option, whether that records a
+// flag or not; "aucun" for a check-box page left empty.
 void TstResultReasons::answersOfThePatient_data()
 {
     QTest::addColumn<Patient>("patient");
+    QTest::addColumn<QStringList>("comorbidities"); // the captions clicked on page 5, in turn
+    QTest::addColumn<QStringList>("medications");   // and on page 6
     QTest::addColumn<QStringList>("answers");
     using namespace codes;
 
@@ -587,70 +588,78 @@ void TstResultReasons::answersOfThePatient_data()
     };
     const QString none = QStringLiteral(" aucun");
     const QString anaesthesia = QStringLiteral("Quelle anesthésie? « %1 »");
+    const QStringList nothing;
 
-    QTest::newRow("ASA 1: the anaemia page, and no other page after page 4")
-        << asa1Patient(leeftijd61_70, intermediaire, oui, non)
-        << QStringList{age.arg(QStringLiteral("61 - 70")),
-                       surgery.arg(QStringLiteral("intermédiaire")),
-                       asa.arg(QStringLiteral("ASA 1")), obese.arg(QStringLiteral("oui")),
-                       QStringLiteral("Y a-t-il un antécédent d'anémie ou une perte de sang "
-                                      "récente? « non »")};
+    const QStringList asa1Answers{
+        age.arg(QStringLiteral("61 - 70")), surgery.arg(QStringLiteral("intermédiaire")),
+        asa.arg(QStringLiteral("ASA 1")), obese.arg(QStringLiteral("oui")),
+        QStringLiteral("Y a-t-il un antécédent d'anémie ou une perte de sang récente? « non »")};
+    const Patient asa1 = asa1Patient(leeftijd61_70, intermediaire, oui, non);
+    // clang-format off
+    QTest::newRow("ASA 1: the anaemia page, and no other page after page 4") << asa1 << nothing << nothing << asa1Answers;
+    QTest::newRow("ASA 1: boxes ticked on the other path are no answer of this one") << asa1 << QStringList{QStringLiteral("diabète")} << QStringList{QStringLiteral("beta-bloquants")} << asa1Answers;
+
+    // The seven answers of the ASA 2 and 3 path, not obese; a check-box page's ticked boxes.
+    const auto asa23Answers = [&](const QString &leeftijd, const QString &heelkunde,
+                                  const QString &asaClass, const QStringList &ticked,
+                                  const QStringList &taken, const QString &anesthesie) {
+        return QStringList{age.arg(leeftijd),
+                           surgery.arg(heelkunde),
+                           asa.arg(asaClass),
+                           obese.arg(QStringLiteral("non")),
+                           comorbidities.arg(ticked.isEmpty() ? none : each(ticked)),
+                           medications.arg(taken.isEmpty() ? none : each(taken)),
+                           anaesthesia.arg(anesthesie)};
+    };
 
     Asa23Example typical; // the typical run: over 70, major surgery, two heart conditions
     typical.leeftijd = leeftijdOver70;
     typical.heelkunde = majeure;
-    typical.comorbiditeit = {QStringLiteral("hartlijden"), QStringLiteral("tia_cva")};
-    QTest::newRow("ASA 2, no medication")
-        << asa23Patient(typical)
-        << QStringList{age.arg(QStringLiteral("> 70")),
-                       surgery.arg(QStringLiteral("majeure")),
-                       asa.arg(QStringLiteral("ASA 2")),
-                       obese.arg(QStringLiteral("non")),
-                       comorbidities.arg(each({QStringLiteral("cardiopathie ischémique"),
-                                               QStringLiteral("antécédent AIT/AVC")})),
-                       medications.arg(none),
-                       anaesthesia.arg(QStringLiteral("générale"))};
+    const QStringList heartConditions{QStringLiteral("cardiopathie ischémique"),
+                                      QStringLiteral("antécédent AIT/AVC")};
+    QTest::newRow("ASA 2, no medication") << asa23Patient(typical) << heartConditions << nothing << asa23Answers(QStringLiteral("> 70"), QStringLiteral("majeure"), QStringLiteral("ASA 2"), heartConditions, nothing, QStringLiteral("générale"));
 
-    Asa23Example subOptions;
-    subOptions.asa = asa3;
-    subOptions.heelkunde = urogenitale;
-    subOptions.comorbiditeit = {QStringLiteral("diabetes"), QStringLiteral("insulinedependent"),
-                                QStringLiteral("nierlijden"), QStringLiteral("longlijden"),
-                                QStringLiteral("ernstig")};
-    subOptions.geneesmiddelen = {QStringLiteral("diuretica"), QStringLiteral("digitalis")};
-    subOptions.anesthesie = nonConnue;
-    QTest::newRow("ASA 3, sub-options with their boxes, two medications")
-        << asa23Patient(subOptions)
-        << QStringList{
-               age.arg(QStringLiteral("16 - 50")),
-               surgery.arg(QStringLiteral("urogénitale, prothèse de hanche")),
-               asa.arg(QStringLiteral("ASA 3")),
-               obese.arg(QStringLiteral("non")),
-               comorbidities.arg(
-                   each({QStringLiteral("diabète : insulino dépendant"),
-                         QStringLiteral("insuffisance rénale"),
-                         QStringLiteral("insuffisance pulmonaire : sévère (ASA 3)")})),
-               medications.arg(each({QStringLiteral("diurétiques"), QStringLiteral("digitale")})),
-               anaesthesia.arg(QStringLiteral("non connue"))};
+    Asa23Example asa3Patient;
+    asa3Patient.asa = asa3;
+    asa3Patient.heelkunde = urogenitale;
+    asa3Patient.anesthesie = nonConnue;
+    const auto asa3Answers = [&](const QStringList &ticked, const QStringList &taken = {}) {
+        return asa23Answers(QStringLiteral("16 - 50"),
+                            QStringLiteral("urogénitale, prothèse de hanche"),
+                            QStringLiteral("ASA 3"), ticked, taken, QStringLiteral("non connue"));
+    };
+    const QStringList twoMedications{QStringLiteral("diurétiques"), QStringLiteral("digitale")};
+    QTest::newRow("ASA 3, sub-options that set a flag, a coupled box with none chosen") << asa23Patient(asa3Patient) << QStringList{QStringLiteral("insulino dépendant"), QStringLiteral("insuffisance rénale"), QStringLiteral("sévère (ASA 3)")} << twoMedications << asa3Answers({QStringLiteral("diabète : insulino dépendant"), QStringLiteral("insuffisance rénale"), QStringLiteral("insuffisance pulmonaire : sévère (ASA 3)")}, twoMedications);
+    QTest::newRow("ASA 3, sub-options that set no flag of their own") << asa23Patient(asa3Patient) << QStringList{QStringLiteral("non insulino dépendant"), QStringLiteral("créatinine non connue"), QStringLiteral("BPCO modéré, asthme, syndrome pulmonaire restrictif")} << nothing << asa3Answers({QStringLiteral("diabète : non insulino dépendant"), QStringLiteral("insuffisance rénale : créatinine non connue"), QStringLiteral("insuffisance pulmonaire : BPCO modéré, asthme, syndrome pulmonaire restrictif")});
+    QTest::newRow("ASA 3, a creatinine known above 2") << asa23Patient(asa3Patient) << QStringList{QStringLiteral("créatinine connue > 2")} << nothing << asa3Answers({QStringLiteral("insuffisance rénale : créatinine connue > 2")});
+    QTest::newRow("ASA 3, the last sub-option chosen is the answer") << asa23Patient(asa3Patient) << QStringList{QStringLiteral("créatinine connue > 2"), QStringLiteral("créatinine connue <= 2")} << nothing << asa3Answers({QStringLiteral("insuffisance rénale : créatinine connue <= 2")});
+    QTest::newRow("ASA 3, a coupled box unticked after its sub-option, then ticked again") << asa23Patient(asa3Patient) << QStringList{QStringLiteral("insulino dépendant"), QStringLiteral("diabète"), QStringLiteral("diabète")} << nothing << asa3Answers({QStringLiteral("diabète")});
 
-    Asa23Example empty;
-    empty.anesthesie = locoregionale;
-    QTest::newRow("ASA 2, both check-box pages left empty")
-        << asa23Patient(empty)
-        << QStringList{age.arg(QStringLiteral("16 - 50")),
-                       surgery.arg(QStringLiteral("mineure")),
-                       asa.arg(QStringLiteral("ASA 2")),
-                       obese.arg(QStringLiteral("non")),
-                       comorbidities.arg(none),
-                       medications.arg(none),
-                       anaesthesia.arg(QStringLiteral("locorégionale"))};
+    Asa23Example plain;
+    plain.anesthesie = locoregionale;
+    const auto plainAnswers = [&](const QStringList &ticked, const QStringList &taken) {
+        return asa23Answers(QStringLiteral("16 - 50"), QStringLiteral("mineure"),
+                            QStringLiteral("ASA 2"), ticked, taken,
+                            QStringLiteral("locorégionale"));
+    };
+    const QStringList revascularisation{QStringLiteral("revascularisation")};
+    const QStringList betaBlockers{QStringLiteral("beta-bloquants")};
+    QTest::newRow("ASA 2, boxes that no rule reads") << asa23Patient(plain) << revascularisation << betaBlockers << plainAnswers(revascularisation, betaBlockers);
+    QTest::newRow("ASA 2, both check-box pages left empty") << asa23Patient(plain) << nothing << nothing << plainAnswers(nothing, nothing);
+    QTest::newRow("ASA 2, boxes ticked and unticked again") << asa23Patient(plain) << QStringList{QStringLiteral("diabète"), QStringLiteral("diabète")} << (betaBlockers + betaBlockers) << plainAnswers(nothing, nothing);
+    // clang-format on
 }
 
 void TstResultReasons::answersOfThePatient()
 {
     QFETCH(Patient, patient);
+    QFETCH(QStringList, comorbidities);
+    QFETCH(QStringList, medications);
     QFETCH(QStringList, answers);
-    FrmOnderzoeken &result = showResult(patient);
+    FrmOnderzoeken &result = showResult(patient, [&] {
+        clickCaptions(pages().comorbiditeit(), comorbidities);
+        clickCaptions(pages().geneesmiddelen(), medications);
+    });
     QCOMPARE(result.answersText(), answers.join(u'\n'));
 }
 

@@ -53,8 +53,10 @@ void TstScreens::initTestCase()
 void TstScreens::firstPageOnThePointersScreen_data()
 {
     QTest::addColumn<QString>("screen");
+    // clang-format off
     QTest::newRow("left, the primary") << QStringLiteral("left");
     QTest::newRow("right") << QStringLiteral("right");
+    // clang-format on
 }
 
 void TstScreens::firstPageOnThePointersScreen()

@@ -2,6 +2,7 @@
 // page, the four reference popups and the BMI calculator, every control with its caption,
 // place and size in twips, font size and weight, alignment and tab index, compared with the
 // window the program builds; the procedure lists and the ASA table item by item.
+#include "kit/optiongroup.h"
 #include "pages/frmasa.h"
 #include "pages/frmheelkunde.h"
 #include "pages/frmobees.h"
@@ -66,6 +67,7 @@ constexpr Control frmLeeftijd[] = {
     {"OptLeeftijd(4)", "> 70", 600, 3600, 855, 495, standard, false, 0, 7},
 };
 
+// clang-format off
 constexpr Control frmHeelkunde[] = {
     FRAME(2, "Quelle chirurgie?"),
     PREVIOUS,
@@ -73,10 +75,10 @@ constexpr Control frmHeelkunde[] = {
     {"OptHeelkunde(1)", "mineure", 600, 1710, 1215, 495, standard, false, 0, 5},
     {"OptHeelkunde(2)", "intermédiaire", 600, 2340, 1575, 495, standard, false, 0, 6},
     {"OptHeelkunde(3)", "majeure", 600, 2970, 1215, 495, standard, false, 0, 7},
-    {"OptHeelkunde(4)", "urogénitale, prothèse de hanche", 600, 3600, 3255, 495, standard, false, 0,
-     8},
+    {"OptHeelkunde(4)", "urogénitale, prothèse de hanche", 600, 3600, 3255, 495, standard, false, 0, 8},
     {"CmdInfo", "?", 3735, 1080, 615, 615, 21.75, true, 0, 9},
 };
+// clang-format on
 
 constexpr Control frmAsa[] = {
     FRAME(3, "Quelle classification ASA?"),
@@ -103,6 +105,7 @@ constexpr Control frmAnemie[] = {
     {"OptAnemie(1)", "oui", 600, 1710, 855, 495, standard, false, 0, 5},
 };
 
+// clang-format off
 constexpr Control frmComorbiditeit[] = {
     FRAME(5, "Quelles comorbidités chez ce patient?"),
     PREVIOUS,
@@ -114,10 +117,8 @@ constexpr Control frmComorbiditeit[] = {
     {"ChkDiabetes", "diabète", 600, 3565, 1215, 240, standard, false, 0, 9},
     {"ChkNierlijden", "insuffisance rénale", 4035, 1215, 2175, 240, standard, false, 0, 10},
     {"ChkLonglijden", "insuffisance pulmonaire", 4035, 2615, 2655, 240, standard, false, 0, 11},
-    {"ChkAnemie", "antécédent d'anémie ou perte de sang récente", 4035, 3955, 3375, 480, standard,
-     false, 0, 12},
-    {"ChkLeverziekte", "maladie hépatique ou éthylisme", 4035, 4695, 3255, 240, standard, false, 0,
-     13},
+    {"ChkAnemie", "antécédent d'anémie ou perte de sang récente", 4035, 3955, 3375, 480, standard, false, 0, 12},
+    {"ChkLeverziekte", "maladie hépatique ou éthylisme", 4035, 4695, 3255, 240, standard, false, 0, 13},
     {"Frame2", "", 850, 3865, 2880, 855, 0, false, 0, 14},
     {"OptInsuline(0)", "non insulino dépendant", 0, 0, 2400, 255, standard, false, 0, 15},
     {"OptInsuline(1)", "insulino dépendant", 0, 300, 2055, 255, standard, false, 0, 16},
@@ -126,11 +127,12 @@ constexpr Control frmComorbiditeit[] = {
     {"OptNierlijden(1)", "créatinine connue > 2", 0, 300, 2535, 255, standard, false, 0, 19},
     {"OptNierlijden(2)", "créatinine non connue", 0, 600, 2415, 255, standard, false, 0, 20},
     {"Frame4", "", 4285, 2915, 3255, 855, 0, false, 0, 21},
-    {"OptLonglijden(0)", "BPCO modéré, asthme, syndrome pulmonaire restrictif", 0, 0, 3135, 510,
-     standard, false, 0, 22},
+    {"OptLonglijden(0)", "BPCO modéré, asthme, syndrome pulmonaire restrictif", 0, 0, 3135, 510, standard, false, 0, 22},
     {"OptLonglijden(1)", "sévère (ASA 3)", 0, 540, 1815, 255, standard, false, 0, 23},
 };
+// clang-format on
 
+// clang-format off
 constexpr Control frmGeneesmiddelen[] = {
     FRAME(6, "Quels sont les médicaments pris par ce patient?"),
     PREVIOUS,
@@ -140,13 +142,12 @@ constexpr Control frmGeneesmiddelen[] = {
     {"ChkDigitalis", "digitale", 600, 3097, 1335, 240, standard, false, 0, 7},
     {"ChkCorticoiden", "corticoïdes", 600, 3727, 1575, 240, standard, false, 0, 8},
     {"ChkAnti_aritmica", "anti-arythmiques", 4035, 1207, 1815, 240, standard, false, 0, 9},
-    {"ChkAntidepressiva", "antidépresseurs tricycliques", 4035, 1837, 3015, 240, standard, false, 0,
-     10},
+    {"ChkAntidepressiva", "antidépresseurs tricycliques", 4035, 1837, 3015, 240, standard, false, 0, 10},
     {"ChkNeuroleptica", "neuroleptiques", 4035, 2467, 1935, 240, standard, false, 0, 11},
-    {"ChkAnthracyclines", "antécédents de chimiothérapie (adriamycine, bléomycine)", 4035, 2977,
-     3735, 480, standard, false, 0, 12},
+    {"ChkAnthracyclines", "antécédents de chimiothérapie (adriamycine, bléomycine)", 4035, 2977, 3735, 480, standard, false, 0, 12},
     {"ChkB_Blokkers", "beta-bloquants", 4035, 3750, 1815, 195, standard, false, 0, 13},
 };
+// clang-format on
 
 constexpr Control frmAnesthesie[] = {
     FRAME(7, "Quelle anesthésie?"),
@@ -165,18 +166,17 @@ constexpr Control frmOnderzoeken[] = {
     {"CmdPrint", "", 5520, 5160, 855, 615, 0, false, 0, 1, 51, 38},
 };
 
+// clang-format off
 constexpr Control frmHeelkundeInfo[] = {
     {"Label1", "mineure", 120, 120, 1455, 615, standard, true, 'c'},
     {"Label3", "p.e. excision d'une lésion cutanée", 1560, 120, 4095, 615, standard, false, 'c'},
     {"Label2", "intermédiaire", 120, 720, 1455, 615, standard, true, 'c'},
-    {"Label4", "p.e. hernie, varicectomie, polypectomie", 1560, 720, 4095, 615, standard, false,
-     'c'},
+    {"Label4", "p.e. hernie, varicectomie, polypectomie", 1560, 720, 4095, 615, standard, false, 'c'},
     {"Label5", "majeure", 120, 1320, 1455, 855, standard, true, 'c'},
-    {"Label6",
-     "p.e. HRT abdominale, thyroïdectomie, laminectomie, résection endoscopique de la prostate",
-     1560, 1320, 4095, 855, standard, false, 'c'},
+    {"Label6", "p.e. HRT abdominale, thyroïdectomie, laminectomie, résection endoscopique de la prostate", 1560, 1320, 4095, 855, standard, false, 'c'},
     {"CmdUitgebreid", "liste détaillée des exemples", 480, 2280, 4815, 495, standard, false, 0, 0},
 };
+// clang-format on
 
 constexpr Control frmHeelkundeUitgebreid[] = {
     {"Label1", "MINOR", 0, 0, 4335, 255, 8.25, true, 'c'},
@@ -187,19 +187,20 @@ constexpr Control frmHeelkundeUitgebreid[] = {
     {"LblMajor", nullptr, 8280, 240, 4815, 7695, 8.25, false, 'l'},
 };
 
+// clang-format off
 constexpr Control frmAsaInfo[] = {
     {"Label2", "ASA 1", 120, 120, 855, 855, standard, true, 'c'},
     {"Label4", "en bonne santé", 960, 120, 4695, 855, standard, false, 'c'},
     {"Label1", "ASA 2", 120, 960, 855, 855, standard, true, 'c'},
-    {"Label3", "affection mineure; sans répercussion sur la vie journalière", 960, 960, 4695, 855,
-     standard, false, 'c'},
+    {"Label3", "affection mineure; sans répercussion sur la vie journalière", 960, 960, 4695, 855, standard, false, 'c'},
     {"Label5", "ASA 3", 120, 1800, 855, 855, standard, true, 'c'},
-    {"Label6", "affection majeure; avec répercussion sur la vie journalière", 960, 1800, 4695, 855,
-     standard, false, 'c'},
+    {"Label6", "affection majeure; avec répercussion sur la vie journalière", 960, 1800, 4695, 855, standard, false, 'c'},
     {"CmdUitgebreid", "liste détaillee des exemples", 480, 2760, 4815, 495, standard, false, 0, 0},
 };
+// clang-format on
 
 // Row by row: the heading, then the cells for grade 2 and grade 3.
+// clang-format off
 constexpr Control frmAsaUitgebreid[] = {
     {"Label1", "", 0, 0, 1815, 255, 8.25, true, 'c'},
     {"Label8", "ASA GRADE 2", 1800, 0, 4695, 255, 8.25, true, 'c'},
@@ -209,55 +210,31 @@ constexpr Control frmAsaUitgebreid[] = {
     {"Label7", "A patient with severe systemic disease", 6480, 240, 4695, 375, 8.25, false, 'l'},
     {"Label3", "Cardiovascular (CVD):", 0, 600, 1815, 495, 8.25, true, 'c'},
     {"Label4", "Current angina", 0, 1080, 1815, 255, 8.25, true, 'c'},
-    {"Label10",
-     "Occasional use of glyceryl trinitrate (GTN) spray (two to three times per month). Does not "
-     "include patients with unstable angina who would be ASA grade 3",
-     1800, 600, 4695, 735, 8.25, false, 'l'},
-    {"Label13", "Regular use of GTN spray (two or three times per week) or unstable angina", 6480,
-     600, 4695, 735, 8.25, false, 'l'},
+    {"Label10", "Occasional use of glyceryl trinitrate (GTN) spray (two to three times per month). Does not include patients with unstable angina who would be ASA grade 3", 1800, 600, 4695, 735, 8.25, false, 'l'},
+    {"Label13", "Regular use of GTN spray (two or three times per week) or unstable angina", 6480, 600, 4695, 735, 8.25, false, 'l'},
     {"Label5", "Exercise tolerance", 0, 1320, 1815, 375, 8.25, true, 'c'},
     {"Label11", "Not limiting activity", 1800, 1320, 4695, 375, 8.25, false, 'l'},
     {"Label12", "Limiting activity", 6480, 1320, 4695, 375, 8.25, false, 'l'},
     {"Label14", "Hypertension", 0, 1680, 1815, 375, 8.25, true, 'c'},
-    {"Label18", "Well controlled using a single antihypertensive medication", 1800, 1680, 4695, 375,
-     8.25, false, 'l'},
-    {"Label26", "Not well controlled, requiring multiple antihypertensive medications", 6480, 1680,
-     4695, 375, 8.25, false, 'l'},
+    {"Label18", "Well controlled using a single antihypertensive medication", 1800, 1680, 4695, 375, 8.25, false, 'l'},
+    {"Label26", "Not well controlled, requiring multiple antihypertensive medications", 6480, 1680, 4695, 375, 8.25, false, 'l'},
     {"Label15", "Diabetes", 0, 2040, 1815, 495, 8.25, true, 'c'},
-    {"Label19", "Well controlled, no obvious diabetic complications", 1800, 2040, 4695, 495, 8.25,
-     false, 'l'},
-    {"Label27",
-     "Not well controlled, diabetic complications, eg claudication, impaired renal function", 6480,
-     2040, 4695, 495, 8.25, false, 'l'},
+    {"Label19", "Well controlled, no obvious diabetic complications", 1800, 2040, 4695, 495, 8.25, false, 'l'},
+    {"Label27", "Not well controlled, diabetic complications, eg claudication, impaired renal function", 6480, 2040, 4695, 495, 8.25, false, 'l'},
     {"Label16", "Previous coronary revascularisation", 0, 2520, 1815, 495, 8.25, true, 'c'},
-    {"Label20", "Not directly relevant - depends on current signs and symptoms", 1800, 2520, 4695,
-     495, 8.25, false, 'l'},
+    {"Label20", "Not directly relevant - depends on current signs and symptoms", 1800, 2520, 4695, 495, 8.25, false, 'l'},
     {"Label28", "", 6480, 2520, 4695, 495, 8.25, false, 'l'},
     {"Label17", "COAD/COPD", 0, 3000, 1815, 735, 8.25, true, 'c'},
-    {"Label21",
-     "Productive cough, wheeze well controlled by inhalers, occasional episodes of acute chest "
-     "infection",
-     1800, 3000, 4695, 735, 8.25, false, 'l'},
-    {"Label29",
-     "Breathlessness on minimal exertion, eg stair climbing, carrying shopping, distressingly "
-     "wheezy much of the time, several episodes per year of acute chest infection",
-     6480, 3000, 4695, 735, 8.25, false, 'l'},
+    {"Label21", "Productive cough, wheeze well controlled by inhalers, occasional episodes of acute chest infection", 1800, 3000, 4695, 735, 8.25, false, 'l'},
+    {"Label29", "Breathlessness on minimal exertion, eg stair climbing, carrying shopping, distressingly wheezy much of the time, several episodes per year of acute chest infection", 6480, 3000, 4695, 735, 8.25, false, 'l'},
     {"Label23", "Asthma", 0, 3720, 1815, 735, 8.25, true, 'c'},
-    {"Label25", "Well controlled by medications/inhalers, not limiting lifestyle", 1800, 3720, 4695,
-     735, 8.25, false, 'l'},
-    {"Label30",
-     "Poorly controlled, limiting lifestyle - on high dose of inhaler/oral steroids, frequent "
-     "hospital admission on account of asthma exacerbation",
-     6480, 3720, 4695, 735, 8.25, false, 'l'},
+    {"Label25", "Well controlled by medications/inhalers, not limiting lifestyle", 1800, 3720, 4695, 735, 8.25, false, 'l'},
+    {"Label30", "Poorly controlled, limiting lifestyle - on high dose of inhaler/oral steroids, frequent hospital admission on account of asthma exacerbation", 6480, 3720, 4695, 735, 8.25, false, 'l'},
     {"Label24", "Renal disease", 0, 4440, 1815, 495, 8.25, true, 'c'},
-    {"Label22",
-     "Elevated  creatinine (creatinine > 100 µmol/L and < 200 µmol/L), some dietary restrictions",
-     1800, 4440, 4695, 495, 8.25, false, 'l'},
-    {"Label31",
-     "Documented poor renal function (creatinine > 200 µmol/L), regular dialysis programme "
-     "(peritoneal or haemodialysis)",
-     6480, 4440, 4695, 495, 8.25, false, 'l'},
+    {"Label22", "Elevated  creatinine (creatinine > 100 µmol/L and < 200 µmol/L), some dietary restrictions", 1800, 4440, 4695, 495, 8.25, false, 'l'},
+    {"Label31", "Documented poor renal function (creatinine > 200 µmol/L), regular dialysis programme (peritoneal or haemodialysis)", 6480, 4440, 4695, 495, 8.25, false, 'l'},
 };
+// clang-format on
 
 constexpr Control frmCalc[] = {
     {"Label1", "poids en kgs :", 120, 240, 1695, 255, standard, false, 'c'},
@@ -392,6 +369,17 @@ QRect place(const Control &control)
 {
     return QRect(pixels(control.left), pixels(control.top), pixels(control.width),
                  pixels(control.height));
+}
+
+// Where the control stands in its container: a group that holds controls for a screen
+// reader draws nothing and is no container.
+QRect placeInContainer(const QWidget &control)
+{
+    QRect place = control.geometry();
+    for (const QWidget *parent = control.parentWidget(); qobject_cast<const ControlGroup *>(parent);
+         parent = parent->parentWidget())
+        place.translate(parent->pos());
+    return place;
 }
 
 const Window &windowNamed(const QString &name)
@@ -568,8 +556,10 @@ void TstWindows::openInto(const QString &name, QPointer<QWidget> &window)
 void TstWindows::window_data()
 {
     QTest::addColumn<QString>("name");
+    // clang-format off
     for (const Window &window : windows)
         QTest::newRow(window.name) << QString::fromLatin1(window.name);
+    // clang-format on
 }
 
 // The caption, the client area, and nothing shown beyond the listed controls, each once.
@@ -615,11 +605,12 @@ void TstWindows::controls_data()
 {
     QTest::addColumn<QString>("windowName");
     QTest::addColumn<int>("row");
+    // clang-format off
     for (const Window &window : windows) {
         for (std::size_t row = 0; row < window.controls.size(); ++row)
-            QTest::addRow("%s %s", window.name, window.controls[row].name)
-                << QString::fromLatin1(window.name) << int(row);
+            QTest::addRow("%s %s", window.name, window.controls[row].name) << QString::fromLatin1(window.name) << int(row);
     }
+    // clang-format on
 }
 
 void TstWindows::controls()
@@ -635,7 +626,7 @@ void TstWindows::controls()
     QCOMPARE(found.size(), 1);
     QWidget *const control = found.first();
     QVERIFY(control->isVisibleTo(window));
-    QCOMPARE(control->geometry(), place(expected));
+    QCOMPARE(placeInContainer(*control), place(expected));
     if (expected.caption)
         QCOMPARE(captionOf(control), QString::fromUtf8(expected.caption));
     if (expected.points > 0) {
@@ -747,7 +738,9 @@ void TstWindows::tabOrder()
     // Only Enter and Space press a button: another key on it changes nothing.
     const QList<QWidget *> windowsBefore = QApplication::topLevelWidgets();
     QTest::keyClick(first, Qt::Key_A);
-    QTest::qWait(250); // a pressed button clicks after a short animation
+    // A button that Enter presses is held down at once, and clicks after a short animation.
+    if (const auto *const button = qobject_cast<QAbstractButton *>(first))
+        QVERIFY(!button->isDown());
     QCOMPARE(QApplication::topLevelWidgets(), windowsBefore);
     QVERIFY(window->isVisible());
     QCOMPARE(QApplication::activeWindow(), window.data());
@@ -758,9 +751,11 @@ void TstWindows::surgeryLists_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QStringList>("items");
+    // clang-format off
     QTest::newRow("LblMinor") << "LblMinor" << LblMinor;
     QTest::newRow("LblIntermediate") << "LblIntermediate" << LblIntermediate;
     QTest::newRow("LblMajor") << "LblMajor" << LblMajor;
+    // clang-format on
 }
 
 // Item by item, with CR LF between two items and nothing after the last.
@@ -794,14 +789,15 @@ void TstWindows::captionDrawnOnce_data()
 {
     QTest::addColumn<QString>("windowName");
     QTest::addColumn<int>("row");
+    // clang-format off
     for (const Window &window : windows) {
         for (std::size_t row = 0; row < window.controls.size(); ++row) {
             const QString name = QString::fromLatin1(window.controls[row].name);
             if (name.startsWith(u"Chk") || name.startsWith(u"Opt"))
-                QTest::addRow("%s %s", window.name, window.controls[row].name)
-                    << QString::fromLatin1(window.name) << int(row);
+                QTest::addRow("%s %s", window.name, window.controls[row].name) << QString::fromLatin1(window.name) << int(row);
         }
     }
+    // clang-format on
 }
 
 // Each option's caption is drawn once, whole, wrapped within the control: about as much

@@ -158,6 +158,7 @@ void TstPrinting::failureSendsNothing_data()
     QTest::addColumn<int>("callsMade"); // up to and including the failing one
     QTest::addColumn<int>("offered");
     QTest::addColumn<bool>("aborted");
+    // clang-format off
     QTest::newRow("font size") << "fontSize" << false << 1 << 0 << true;
     QTest::newRow("scale mode") << "scaleMode" << false << 2 << 0 << true;
     QTest::newRow("current X") << "currentX" << false << 3 << 0 << true;
@@ -166,6 +167,7 @@ void TstPrinting::failureSendsNothing_data()
     QTest::newRow("end document") << "endDocument" << false << 6 << 0 << true;
     QTest::newRow("server refuses") << "" << true << 6 << 1 << true;
     QTest::newRow("no failure") << "" << false << 6 << 1 << false;
+    // clang-format on
 }
 
 void TstPrinting::failureSendsNothing()
@@ -199,9 +201,11 @@ void TstPrinting::pdfPage_data()
 {
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<QPageSize>("paper");
+    // clang-format off
     QTest::newRow("no item, A4") << QStringList{item::none} << QPageSize(QPageSize::A4);
     QTest::newRow("ten lines, A4") << tenLines().lines << QPageSize(QPageSize::A4);
     QTest::newRow("ten lines, Letter") << tenLines().lines << QPageSize(QPageSize::Letter);
+    // clang-format on
 }
 
 // The page as the device sends it, kept here in a file of the test to read it back.
@@ -278,9 +282,11 @@ void TstPrinting::cupsLibraryOpensWholeOrNot_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("version");
     QTest::addColumn<bool>("opens");
+    // clang-format off
     QTest::newRow("libcups of the system") << "cups" << 2 << true;
     QTest::newRow("no such library") << "examens-no-such-library" << 2 << false;
     QTest::newRow("a library without the functions") << "c" << 6 << false;
+    // clang-format on
 }
 
 // libcups is opened at the first print; a library that is missing or lacks a function

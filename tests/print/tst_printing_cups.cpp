@@ -28,7 +28,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -61,7 +60,8 @@ QStringList lpstat(const QStringList &arguments)
 }
 
 constexpr double pointsPerCm = 72.0 / 2.54;
-// Time for a job to reach the printer, had the scheduler accepted one.
+// Time for a job to reach the printer, had the scheduler accepted one: a job that never comes
+// leaves no state to wait on, so the tests that expect none give one this long to arrive.
 constexpr int jobWaitMs = 3000;
 const int jobTimeLimitMs =
     static_cast<int>(std::chrono::milliseconds(PrintQueue::jobTimeLimit).count());
@@ -229,8 +229,6 @@ void TstPrintingCups::stoppedSchedulerLeavesWindowsAnswering()
     const QString workingDir = QDir::currentPath();
     QTemporaryDir emptyDir;
     QVERIFY(QDir::setCurrent(emptyDir.path()));
-    // "DEBUT" ignores a press that comes as part of a double click on the page's showing.
-    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
 
     setSchedulerStopped(true);
     QElapsedTimer clock;
@@ -252,7 +250,7 @@ void TstPrintingCups::stoppedSchedulerLeavesWindowsAnswering()
     QTRY_COMPARE_WITH_TIMEOUT(printQueue().pendingJobs(), 0, jobTimeLimitMs + 1000);
     QVERIFY2(clock.elapsed() < jobTimeLimitMs + 1500, qPrintable(QString::number(clock.elapsed())));
     setSchedulerStopped(false);
-    QTest::qWait(jobWaitMs);
+    QTest::qWait(jobWaitMs); // no job arrives once the server runs again
 
     QDir::setCurrent(workingDir);
     QVERIFY(QDir(emptyDir.path()).isEmpty());
@@ -273,7 +271,8 @@ void TstPrintingCups::endingWithJobPendingIsPrompt()
     const QStringList jobsBefore = jobFiles();
     setSchedulerStopped(true);
     QTest::mouseClick(result.CmdPrint, Qt::LeftButton);
-    QTest::qWait(500); // the job is now waiting on the server
+    // The job's request on its way to the stopped server, which shows nothing of it to wait on.
+    QTest::qWait(500);
     QCOMPARE(printQueue().pendingJobs(), 1);
 
     QElapsedTimer clock;
@@ -283,7 +282,7 @@ void TstPrintingCups::endingWithJobPendingIsPrompt()
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
 
     setSchedulerStopped(false);
-    QTest::qWait(jobWaitMs);
+    QTest::qWait(jobWaitMs); // no job arrives once the server runs again
     QVERIFY(lpstat({QStringLiteral("-o")}).isEmpty());
     QCOMPARE(jobFiles(), jobsBefore);
 }
@@ -329,7 +328,7 @@ void TstPrintingCups::clickPrintExpectingNoJob()
 
     QTest::mouseClick(result.CmdPrint, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(printQueue().pendingJobs(), 0, jobTimeLimitMs);
-    QTest::qWait(jobWaitMs);
+    QTest::qWait(jobWaitMs); // no job arrives after the queue has given up
 
     QDir::setCurrent(workingDir);
     QVERIFY(QDir(emptyDir.path()).isEmpty());

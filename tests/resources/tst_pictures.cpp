@@ -37,14 +37,13 @@ void TstPictures::drawnAsTheSvg_data()
         {Picture::Printer, "printer", {51, 38}},
         {Picture::AppIcon, "app-icon", {64, 64}},
     };
+    // clang-format off
     for (const auto &picture : pictures) {
         for (const qreal scale : {1.0, 2.0}) {
-            QTest::addRow("%s at %gx", picture.name, scale)
-                << int(picture.picture)
-                << QStringLiteral(PICTURES_SOURCE_DIR "/%1.svg").arg(QLatin1String(picture.name))
-                << picture.size << scale;
+            QTest::addRow("%s at %gx", picture.name, scale) << int(picture.picture) << QStringLiteral(PICTURES_SOURCE_DIR "/%1.svg").arg(QLatin1String(picture.name)) << picture.size << scale;
         }
     }
+    // clang-format on
 }
 
 void TstPictures::drawnAsTheSvg()

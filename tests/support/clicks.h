@@ -12,9 +12,10 @@
 #include <QStyleHints>
 #include <QTest>
 
-// "DEBUT" ignores a press that comes within the double-click interval of the result
-// page's showing. A test that presses it at once, as a user who has read the result would
-// later, sets the interval to nothing in its init(); the tests of that guard set their own.
+// A page ignores a press of its arrows or "DEBUT" that comes within the double-click interval
+// of its showing, where the press that brought it up was. A test that presses there at once,
+// as a user who has read the page would later, sets the interval to nothing in its init();
+// the tests of that guard set their own.
 inline void setDoubleClickInterval(int milliseconds = 0)
 {
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(milliseconds);

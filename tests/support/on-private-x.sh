@@ -26,15 +26,10 @@ while [ $# -gt 0 ]; do
     esac
 done
 
-for tool in Xvfb dbus-run-session $window_manager; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "no $tool: skipped"
-        exit 77
-    fi
-done
-
 # shellcheck source=../../scripts/xvfb.sh
 . "$here/../../scripts/xvfb.sh"
+# shellcheck disable=SC2086 # no window manager: no argument
+skip_without Xvfb dbus-run-session $window_manager
 dir=$(mktemp -d)
 wm_pid=
 trap '[ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null; stop_private_xvfb; rm -rf "$dir"' EXIT

@@ -1,9 +1,12 @@
 #pragma once
 // A platform for tests: records every message box and answers it from a queue, records
-// every text printed, and records the end of the program instead of ending the test run.
+// every text printed, puts every copy on the clipboard, saying that it lasts as the test
+// says, and records the end of the program instead of ending the test run.
 
 #include "kit/platform.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QList>
 #include <QStringList>
 
@@ -28,6 +31,12 @@ public:
             onPrint(text);
     }
 
+    CopyLasts copy(const QString &text, const QWidget &) override
+    {
+        QGuiApplication::clipboard()->setText(text);
+        return copyLasts;
+    }
+
     void endProgram() override { ++endCount; }
 
     QList<MessageRequest> messages;
@@ -35,5 +44,6 @@ public:
     std::function<void(const MessageRequest &)> onMessage; // runs while the box would be open
     QStringList printed;                                   // one text per print
     std::function<void(const QString &)> onPrint;          // a real print queue, where wanted
+    CopyLasts copyLasts = CopyLasts::BeyondTheProgram;     // what every copy is said to last
     int endCount = 0;
 };

@@ -16,8 +16,9 @@ protected:
     // From init(): the platform records afresh, the pages are created anew on first use.
     void startPages()
     {
-        // A page ignores a press within a double click of its showing; a test presses at
-        // once, as a user who has read the page would later. The guard's own tests set theirs.
+        // A page ignores a press within a double click of its showing where the press that
+        // brought it up was; a test presses at once, as a user who has read the page would
+        // later. The guard's own tests set theirs.
         setDoubleClickInterval(0);
         m_platform = RecordingPlatform();
         m_registry = std::make_unique<Registry>(m_platform);

@@ -34,8 +34,8 @@ public:
             {"trois", 600, 2340, 1500, 495},
             {"quatre", 600, 2970, 1500, 495},
         };
-        Options =
-            codedOptionGroup(Frame1, QStringLiteral("Options"), rows, CodedGroup::Asa, answer);
+        Options = codedOptionGroup(Frame1, QStringLiteral("Options"), Label1->text(), rows,
+                                   CodedGroup::Asa, answer);
         CmdInfo = button(QStringLiteral("CmdInfo"), QStringLiteral("?"), 1080);
         CmdCalc = button(QStringLiteral("CmdCalc"), QStringLiteral("BMI"), 1800);
         QObject::connect(CmdInfo, &QPushButton::clicked, this, [this, &pages] {
@@ -55,6 +55,12 @@ public:
     QPushButton *CmdCalc = nullptr;
     Code answer = 0; // what the options record
     Reference reference = Reference::Surgery;
+
+    void clearAnswers() override
+    {
+        deselectAll(*Options);
+        answer = 0;
+    }
 
 private:
     Decision decideNext() override { return Prompt{"Choisissez une réponse"}; }

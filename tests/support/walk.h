@@ -19,6 +19,10 @@ public:
         return MessageResult::No;
     }
     void print(const QString &) override { }
+    CopyLasts copy(const QString &, const QWidget &) override
+    {
+        return CopyLasts::WhileTheProgramRuns;
+    }
     void endProgram() override { ++ends; }
 
     int messages = 0;

@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -81,6 +82,8 @@ private Q_SLOTS:
     void everyCellSpoken_data();
     void everyCellSpoken();
     void listsNamedWithTheirItems();
+    void listItemsReadByTheArrows_data();
+    void listItemsReadByTheArrows();
     void bmiResultSpokenOnTheButton();
 
 private:
@@ -108,36 +111,19 @@ void TstAccessibleWindows::cellsNamedWithHeadings_data()
     QTest::addColumn<PopupMaker>("make");
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("name");
-    QTest::newRow("grade: minor") << maker<FrmHeelkundeInfo>() << "Label3"
-                                  << "mineure : p.e. excision d'une lésion cutanée";
-    QTest::newRow("grade: major")
-        << maker<FrmHeelkundeInfo>() << "Label6"
-        << "majeure : p.e. HRT abdominale, thyroïdectomie, laminectomie, résection endoscopique "
-           "de la prostate";
-    QTest::newRow("ASA class 1") << maker<FrmAsaInfo>() << "Label4"
-                                 << "ASA 1 : en bonne santé";
-    QTest::newRow("ASA class 3")
-        << maker<FrmAsaInfo>() << "Label6"
-        << "ASA 3 : affection majeure; avec répercussion sur la vie journalière";
-    QTest::newRow("table: a two-word cell")
-        << maker<FrmAsaUitgebreid>() << "Label12"
-        << "Exercise tolerance, ASA GRADE 3 : Limiting activity";
-    QTest::newRow("table: row with a sub-heading")
-        << maker<FrmAsaUitgebreid>() << "Label13"
-        << "Cardiovascular (CVD), Current angina, ASA GRADE 3 : Regular use of GTN spray (two or "
-           "three times per week) or unstable angina";
-    QTest::newRow("table: last row, grade 2")
-        << maker<FrmAsaUitgebreid>() << "Label22"
-        << "Renal disease, ASA GRADE 2 : Elevated  creatinine (creatinine > 100 µmol/L and < 200 "
-           "µmol/L), some dietary restrictions";
-    QTest::newRow("table: the definition row")
-        << maker<FrmAsaUitgebreid>() << "Label7"
-        << "ASA definition, ASA GRADE 3 : A patient with severe systemic disease";
+    // clang-format off
+    QTest::newRow("grade: minor") << maker<FrmHeelkundeInfo>() << "Label3" << "mineure : p.e. excision d'une lésion cutanée";
+    QTest::newRow("grade: major") << maker<FrmHeelkundeInfo>() << "Label6" << "majeure : p.e. HRT abdominale, thyroïdectomie, laminectomie, résection endoscopique de la prostate";
+    QTest::newRow("ASA class 1") << maker<FrmAsaInfo>() << "Label4" << "ASA 1 : en bonne santé";
+    QTest::newRow("ASA class 3") << maker<FrmAsaInfo>() << "Label6" << "ASA 3 : affection majeure; avec répercussion sur la vie journalière";
+    QTest::newRow("table: a two-word cell") << maker<FrmAsaUitgebreid>() << "Label12" << "Exercise tolerance, ASA GRADE 3 : Limiting activity";
+    QTest::newRow("table: row with a sub-heading") << maker<FrmAsaUitgebreid>() << "Label13" << "Cardiovascular (CVD), Current angina, ASA GRADE 3 : Regular use of GTN spray (two or three times per week) or unstable angina";
+    QTest::newRow("table: last row, grade 2") << maker<FrmAsaUitgebreid>() << "Label22" << "Renal disease, ASA GRADE 2 : Elevated  creatinine (creatinine > 100 µmol/L and < 200 µmol/L), some dietary restrictions";
+    QTest::newRow("table: the definition row") << maker<FrmAsaUitgebreid>() << "Label7" << "ASA definition, ASA GRADE 3 : A patient with severe systemic disease";
     // A heading is read with its cells, and an empty cell says nothing.
-    QTest::newRow("table: a row heading") << maker<FrmAsaUitgebreid>() << "Label14"
-                                          << "Hypertension";
-    QTest::newRow("table: the empty cell") << maker<FrmAsaUitgebreid>() << "Label28"
-                                           << "";
+    QTest::newRow("table: a row heading") << maker<FrmAsaUitgebreid>() << "Label14" << "Hypertension";
+    QTest::newRow("table: the empty cell") << maker<FrmAsaUitgebreid>() << "Label28" << "";
+    // clang-format on
 }
 
 void TstAccessibleWindows::cellsNamedWithHeadings()
@@ -154,10 +140,11 @@ void TstAccessibleWindows::cellsNamedWithHeadings()
 void TstAccessibleWindows::everyCellSpoken_data()
 {
     QTest::addColumn<PopupMaker>("make");
+    // clang-format off
     QTest::newRow("grades of surgery") << maker<FrmHeelkundeInfo>();
-    QTest::newRow("detailed list") << maker<FrmHeelkundeUitgebreid>();
     QTest::newRow("ASA classes") << maker<FrmAsaInfo>();
     QTest::newRow("ASA table") << maker<FrmAsaUitgebreid>();
+    // clang-format on
 }
 
 // Every line of every cell is in what a screen reader reads of the window by itself, in the
@@ -186,7 +173,8 @@ void TstAccessibleWindows::everyCellSpoken()
     }
 }
 
-// The detailed list is three lists, each named by its grade with its items in order.
+// The detailed list is three lists for a screen reader, each named by its grade, with an
+// item for each line shown.
 void TstAccessibleWindows::listsNamedWithTheirItems()
 {
     auto *const popup =
@@ -200,13 +188,79 @@ void TstAccessibleWindows::listsNamedWithTheirItems()
         {popup->LblIntermediate, QStringLiteral("INTERMEDIATE"), intermediateItems()},
         {popup->LblMajor, QStringLiteral("MAJOR"), majorItems()},
     };
+    QCOMPARE(QAccessible::queryAccessibleInterface(popup)->text(QAccessible::Description),
+             QStringLiteral("Les flèches lisent les exemples un à un."));
     for (const auto &[list, heading, items] : lists) {
-        QStringList said;
-        for (const char *item : items)
-            said.append(QString::fromUtf8(item).trimmed());
-        QCOMPARE(accessibleName(list),
-                 heading + QStringLiteral(" : ") + said.join(QStringLiteral(", ")));
+        QAccessibleInterface *const iface = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::List);
+        QCOMPARE(iface->text(QAccessible::Name), heading);
+        QCOMPARE(iface->childCount(), int(items.size()));
+        for (int i = 0; i < iface->childCount(); ++i) {
+            QAccessibleInterface *const item = iface->child(i);
+            QCOMPARE(item->role(), QAccessible::ListItem);
+            QCOMPARE(item->text(QAccessible::Name),
+                     QString::fromUtf8(items[std::size_t(i)]).trimmed());
+            QCOMPARE(item->parent(), iface);
+            QCOMPARE(iface->indexOfChild(item), i);
+        }
     }
+}
+
+// The item of the detailed list that a screen reader is told has the focus, as "GRADE: item";
+// empty for none.
+QString focusedListItem(const FrmHeelkundeUitgebreid &popup)
+{
+    QString focused;
+    for (QLabel *list : {popup.LblMinor, popup.LblIntermediate, popup.LblMajor}) {
+        QAccessibleInterface *const iface = QAccessible::queryAccessibleInterface(list);
+        for (int i = 0; i < iface->childCount(); ++i) {
+            if (iface->child(i)->state().focused)
+                focused += iface->text(QAccessible::Name) + QStringLiteral(": ")
+                    + iface->child(i)->text(QAccessible::Name);
+        }
+    }
+    return focused;
+}
+
+void TstAccessibleWindows::listItemsReadByTheArrows_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("focused");
+    using K = QList<int>;
+    // clang-format off
+    QTest::newRow("none before a key") << K{} << QString();
+    QTest::newRow("Down: the first item") << K{Qt::Key_Down} << QStringLiteral("MINOR: Release of entrapment of peripheral nerve at wrist");
+    QTest::newRow("Up first: the first item too") << K{Qt::Key_Up} << QStringLiteral("MINOR: Release of entrapment of peripheral nerve at wrist");
+    QTest::newRow("Down again: the second") << K{Qt::Key_Down, Qt::Key_Down} << QStringLiteral("MINOR: Clearance of external auditory canal");
+    QTest::newRow("Up at the first stays") << K{Qt::Key_Down, Qt::Key_Up} << QStringLiteral("MINOR: Release of entrapment of peripheral nerve at wrist");
+    QTest::newRow("Right: the next list's first") << K{Qt::Key_Down, Qt::Key_Down, Qt::Key_Right} << QStringLiteral("INTERMEDIATE: Extracranial extirpation of vagus nerve");
+    QTest::newRow("Right at the last list stays in it") << K{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right} << QStringLiteral("MAJOR: Excision of thyroid gland");
+    QTest::newRow("Left: the previous list's first") << K{Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left} << QStringLiteral("INTERMEDIATE: Extracranial extirpation of vagus nerve");
+    QTest::newRow("Down past a list's last: the next list's first") << K(19, Qt::Key_Down) << QStringLiteral("INTERMEDIATE: Extracranial extirpation of vagus nerve");
+    QTest::newRow("Up before a list's first: the previous list's last") << K{Qt::Key_Down, Qt::Key_Right, Qt::Key_Up} << QStringLiteral("MINOR: Incision of skin or subcutaneous tissue");
+    QTest::newRow("Down past the last item stays on it") << K(90, Qt::Key_Down) << QStringLiteral("MAJOR: Corrections of congenital deformity of limb");
+    // clang-format on
+}
+
+// The arrows move the item a screen reader is told of, one at a time, across the lists; the
+// window keeps the focus and shows the same pixels.
+void TstAccessibleWindows::listItemsReadByTheArrows()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, focused);
+    auto *const popup =
+        static_cast<FrmHeelkundeUitgebreid *>(open(maker<FrmHeelkundeUitgebreid>()));
+    popup->showFor(m_page);
+    QVERIFY(QTest::qWaitForWindowActive(popup));
+    QWidget *const focus = QApplication::focusWidget();
+    const QImage shown = popup->grab().toImage();
+    for (const int key : keys)
+        QTest::keyClick(popup, Qt::Key(key));
+    QCOMPARE(focusedListItem(*popup), focused);
+    QCOMPARE(QApplication::focusWidget(), focus);
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->grab().toImage(), shown);
 }
 
 // A result appears in its box while the focus stays on "calculer BMI": a notification in the

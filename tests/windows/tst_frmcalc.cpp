@@ -98,7 +98,9 @@ FrmCalc &TstFrmCalc::openCalculator()
 {
     FrmCalc *const calc = clickCalc();
     Q_ASSERT(calc);
-    [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(calc);
+    // A function that returns the window cannot QVERIFY: the failure is recorded all the same.
+    if (!QTest::qWaitForWindowActive(calc))
+        QTest::qFail("the calculator never became active", __FILE__, __LINE__);
     return *calc;
 }
 
@@ -178,6 +180,7 @@ void TstFrmCalc::controls_data()
         QTest::newRow(name) << QString::fromLatin1(name) << place << QString::fromUtf8(text) << bold
                             << maxLength << alignment;
     };
+    // clang-format off
     row("Label1", twipsRect(120, 240, 1695, 255), "poids en kgs :", false, 0, centred);
     row("TxtGewicht", twipsRect(1920, 120, 1455, 375), "", false, 10, right);
     row("Label2", twipsRect(120, 720, 1695, 255), "taille en m :", false, 0, centred);
@@ -185,6 +188,7 @@ void TstFrmCalc::controls_data()
     row("CmdBereken", twipsRect(4080, 120, 1335, 855), "calculer BMI", true, 0, 0);
     row("Label3", twipsRect(120, 1380, 1695, 255), "BMI :", true, 0, centred);
     row("TxtBMI", twipsRect(1920, 1260, 1455, 375), "", false, 5, right);
+    // clang-format on
 }
 
 void TstFrmCalc::controls()
@@ -235,13 +239,14 @@ void TstFrmCalc::separatorFromLocale_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<uint>("separator");
 
+    // clang-format off
     QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << uint('.');
     QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << uint(',');
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << uint(',');
-    QTest::newRow("Arabic, Egypt: U+066B")
-        << QLocale(QLocale::Arabic, QLocale::Egypt) << uint(0x066B);
+    QTest::newRow("Arabic, Egypt: U+066B") << QLocale(QLocale::Arabic, QLocale::Egypt) << uint(0x066B);
     // Its digits lie beyond 16 bits: the second character is the ".", not half a digit.
     QTest::newRow("Chakma") << QLocale(QLocale::Chakma, QLocale::Bangladesh) << uint('.');
+    // clang-format on
 }
 
 void TstFrmCalc::separatorFromLocale()
@@ -272,12 +277,13 @@ void TstFrmCalc::compute_data()
         QTest::newRow(name) << locale << weight << height << message << focus << result;
     };
 
+    // clang-format off
     row("dot locale", english, "70", "1.75", "", "", "22.85");
     row("comma locale", french, "70", "1,75", "", "", "22,85");
     row("other locale: empty result, no message", arabic, "70", "1.75", "", "", "");
     row("weight's check", english, "", "", "Aucune donnée de poids", "TxtGewicht", "");
-    row("height's check", french, "70", "-1,75", "La taille ne peut pas être négative", "TxtLengte",
-        "");
+    row("height's check", french, "70", "-1,75", "La taille ne peut pas être négative", "TxtLengte", "");
+    // clang-format on
 }
 
 void TstFrmCalc::compute()

@@ -137,6 +137,7 @@ void TstReadability::fixedColoursContrast_data()
 {
     QTest::addColumn<PopupKind>("kind");
     QTest::addColumn<bool>("dark");
+    // clang-format off
     for (const bool dark : {false, true}) {
         const char *const palette = dark ? "dark" : "light";
         QTest::addRow("surgery popup, %s", palette) << PopupKind::HeelkundeInfo << dark;
@@ -144,6 +145,7 @@ void TstReadability::fixedColoursContrast_data()
         QTest::addRow("ASA popup, %s", palette) << PopupKind::AsaInfo << dark;
         QTest::addRow("ASA table, %s", palette) << PopupKind::AsaUitgebreid << dark;
     }
+    // clang-format on
 }
 
 // Every cell and button on the fixed grey has its text and lines in a colour that stands
@@ -222,14 +224,14 @@ void TstReadability::popupOnSmallScreen_data()
     const QStringList lists{QStringLiteral("LblMinor"), QStringLiteral("LblIntermediate"),
                             QStringLiteral("LblMajor")};
     const auto surgeryList = PopupKind::HeelkundeUitgebreid;
+    // clang-format off
     row("surgery list, 800 x 600", surgeryList, QRect(0, 0, 800, 600), lists);
     // A laptop of 1366 x 768 at 150 %, its panel taking 32 pixels.
     row("surgery list, laptop at 150 %", surgeryList, QRect(0, 0, 911, 480), lists);
     row("surgery list, 640 x 400 at 200 %", surgeryList, QRect(0, 0, 400, 240), lists);
-    row("ASA table, 640 x 400", PopupKind::AsaUitgebreid, QRect(0, 0, 640, 300),
-        {QStringLiteral("Label31"), QStringLiteral("Label24")});
-    row("ASA popup, 400 x 200", PopupKind::AsaInfo, QRect(0, 0, 300, 200),
-        {QStringLiteral("Label6")});
+    row("ASA table, 640 x 400", PopupKind::AsaUitgebreid, QRect(0, 0, 640, 300), {QStringLiteral("Label31"), QStringLiteral("Label24")});
+    row("ASA popup, 400 x 200", PopupKind::AsaInfo, QRect(0, 0, 300, 200), {QStringLiteral("Label6")});
+    // clang-format on
 }
 
 // On a screen smaller than itself a popup takes the screen and scrolls, from the keyboard:
@@ -304,9 +306,11 @@ void TstReadability::windowOnScreenJustLargeEnough_data()
     QTest::addColumn<int>("narrower"); // pixels less than the window with its frame
     QTest::addColumn<int>("lower");
     QTest::addColumn<bool>("scrolls");
+    // clang-format off
     QTest::newRow("as large as the window with its frame") << 0 << 0 << false;
     QTest::newRow("a pixel too narrow") << 1 << 0 << true;
     QTest::newRow("a pixel too low") << 0 << 1 << true;
+    // clang-format on
 }
 
 // Before a window is first shown its frame is not known: the style's title bar above the
@@ -342,10 +346,12 @@ void TstReadability::popupOnDesktopUnchanged_data()
 {
     QTest::addColumn<PopupKind>("kind");
     QTest::addColumn<QSize>("twips");
+    // clang-format off
     QTest::newRow("surgery popup") << PopupKind::HeelkundeInfo << QSize(5775, 2880);
     QTest::newRow("surgery list") << PopupKind::HeelkundeUitgebreid << QSize(13110, 7935);
     QTest::newRow("ASA popup") << PopupKind::AsaInfo << QSize(5775, 3375);
     QTest::newRow("ASA table") << PopupKind::AsaUitgebreid << QSize(11175, 4935);
+    // clang-format on
 }
 
 // On a screen where the popup fits, it keeps its size and its cells stay in the window
@@ -387,10 +393,12 @@ void TstReadability::focusShownFromTheStart_data()
         QTest::newRow(name) << opener << QString::fromLatin1(focus);
     };
     const auto info = &StandInPage::CmdInfo;
+    // clang-format off
     row("page", opening<PageFrame>(nullptr), "CmdVolgende");
     row("surgery popup", opening<FrmHeelkundeInfo>(info, Reference::Surgery), "CmdUitgebreid");
     row("ASA popup", opening<FrmAsaInfo>(info, Reference::Asa), "CmdUitgebreid");
     row("calculator", opening<FrmCalc>(&StandInPage::CmdCalc), "TxtGewicht");
+    // clang-format on
 }
 
 // The control that has the focus is drawn as focused at once, before any Tab.

@@ -258,6 +258,7 @@ void TstReference::openAndClose_data()
     using enum Step;
     const int before = chosenBefore;
     const int clicked = clickedOption;
+    // clang-format off
     row("?", {Info}, true, false, before);
     row("?, click on the page", {Info, ClickPage}, false, false, before);
     row("?, click on an option", {Info, ClickOption}, false, false, clicked);
@@ -269,15 +270,13 @@ void TstReference::openAndClose_data()
     row("detailed, ? again", {Info, Detailed, Info}, true, false, before);
     row("?, other program", {Info, OtherProgram}, true, false, before);
     row("?, other program and back", {Info, OtherProgram, BackToPopup}, true, false, before);
-    row("?, other program, click on the page", {Info, OtherProgram, ClickPage}, false, false,
-        before);
+    row("?, other program, click on the page", {Info, OtherProgram, ClickPage}, false, false, before);
     row("detailed, other program", {Info, Detailed, OtherProgram}, false, true, before);
-    row("detailed, other program and back", {Info, Detailed, OtherProgram, BackToPopup}, false,
-        true, before);
-    row("detailed, other program, click on an option", {Info, Detailed, OtherProgram, ClickOption},
-        false, false, clicked);
+    row("detailed, other program and back", {Info, Detailed, OtherProgram, BackToPopup}, false, true, before);
+    row("detailed, other program, click on an option", {Info, Detailed, OtherProgram, ClickOption}, false, false, clicked);
     row("?, calculator", {Info, OtherWindow}, false, false, before);
     row("detailed, calculator", {Info, Detailed, OtherWindow}, false, false, before);
+    // clang-format on
 }
 
 void TstReference::openAndClose()
@@ -322,10 +321,12 @@ void TstReference::pageActivationWhenPopupCloses_data()
 {
     QTest::addColumn<HelpPage>("helpPage");
     QTest::addColumn<bool>("detailed");
+    // clang-format off
     QTest::newRow("surgery popup") << HelpPage::Heelkunde << false;
     QTest::newRow("surgery list") << HelpPage::Heelkunde << true;
     QTest::newRow("ASA popup") << HelpPage::Asa << false;
     QTest::newRow("ASA table") << HelpPage::Asa << true;
+    // clang-format on
 }
 
 // The page's activation runs as usual when the click that closes a popup lands on it: a page
@@ -364,10 +365,12 @@ void TstReference::windows_data()
                             << QString::fromLatin1(focus);
     };
     const char *const button = "CmdUitgebreid";
+    // clang-format off
     row("surgery popup", HelpPage::Heelkunde, false, "FrmHeelkundeInfo", {5775, 2880}, button);
     row("surgery list", HelpPage::Heelkunde, true, "FrmHeelkundeUitgebreid", {13110, 7935}, "");
     row("ASA popup", HelpPage::Asa, false, "FrmAsaInfo", {5775, 3375}, button);
     row("ASA table", HelpPage::Asa, true, "FrmAsaUitgebreid", {11175, 4935}, "");
+    // clang-format on
 }
 
 void TstReference::windows()
@@ -434,12 +437,11 @@ void TstReference::surgeryLists_data()
         QTest::newRow(name) << QString::fromLatin1(list) << lines << QString::fromLatin1(first)
                             << QString::fromLatin1(last);
     };
-    row("minor", "LblMinor", 18, "Release of entrapment of peripheral nerve at wrist",
-        " Incision of skin or subcutaneous tissue");
-    row("intermediate", "LblIntermediate", 39, "Extracranial extirpation of vagus nerve",
-        " Compensation for renal failure");
-    row("major", "LblMajor", 22, "Excision of thyroid gland",
-        " Corrections of congenital deformity of limb");
+    // clang-format off
+    row("minor", "LblMinor", 18, "Release of entrapment of peripheral nerve at wrist", " Incision of skin or subcutaneous tissue");
+    row("intermediate", "LblIntermediate", 39, "Extracranial extirpation of vagus nerve", " Compensation for renal failure");
+    row("major", "LblMajor", 22, "Excision of thyroid gland", " Corrections of congenital deformity of limb");
+    // clang-format on
 }
 
 void TstReference::surgeryLists()
@@ -493,43 +495,19 @@ void TstReference::asaTableByRow_data()
                             << QString::fromLatin1(grade2Name) << QString::fromUtf8(graad2)
                             << QString::fromLatin1(grade3Name) << QString::fromUtf8(graad3);
     };
+    // clang-format off
     row("headings", "", "Label1", "Label8", "ASA GRADE 2", "Label9", "ASA GRADE 3");
-    row("definition", "ASA definition", "Label2", "Label6", "A patient with mild systemic disease",
-        "Label7", "A patient with severe systemic disease");
-    row("cardiovascular", "Cardiovascular (CVD):", "Label3", "Label10",
-        "Occasional use of glyceryl trinitrate (GTN) spray (two to three times per month). Does "
-        "not include patients with unstable angina who would be ASA grade 3",
-        "Label13", "Regular use of GTN spray (two or three times per week) or unstable angina");
-    row("current angina, the same cells", "Current angina", "Label4", "Label10",
-        "Occasional use of glyceryl trinitrate (GTN) spray (two to three times per month). Does "
-        "not include patients with unstable angina who would be ASA grade 3",
-        "Label13", "Regular use of GTN spray (two or three times per week) or unstable angina");
-    row("exercise tolerance", "Exercise tolerance", "Label5", "Label11", "Not limiting activity",
-        "Label12", "Limiting activity");
-    row("hypertension", "Hypertension", "Label14", "Label18",
-        "Well controlled using a single antihypertensive medication", "Label26",
-        "Not well controlled, requiring multiple antihypertensive medications");
-    row("diabetes", "Diabetes", "Label15", "Label19",
-        "Well controlled, no obvious diabetic complications", "Label27",
-        "Not well controlled, diabetic complications, eg claudication, impaired renal function");
-    row("revascularisation, grade 3 empty", "Previous coronary revascularisation", "Label16",
-        "Label20", "Not directly relevant - depends on current signs and symptoms", "Label28", "");
-    row("COPD", "COAD/COPD", "Label17", "Label21",
-        "Productive cough, wheeze well controlled by inhalers, occasional episodes of acute "
-        "chest infection",
-        "Label29",
-        "Breathlessness on minimal exertion, eg stair climbing, carrying shopping, distressingly "
-        "wheezy much of the time, several episodes per year of acute chest infection");
-    row("asthma", "Asthma", "Label23", "Label25",
-        "Well controlled by medications/inhalers, not limiting lifestyle", "Label30",
-        "Poorly controlled, limiting lifestyle - on high dose of inhaler/oral steroids, frequent "
-        "hospital admission on account of asthma exacerbation");
-    row("renal disease, two blanks", "Renal disease", "Label24", "Label22",
-        "Elevated  creatinine (creatinine > 100 µmol/L and < 200 µmol/L), some dietary "
-        "restrictions",
-        "Label31",
-        "Documented poor renal function (creatinine > 200 µmol/L), regular dialysis programme "
-        "(peritoneal or haemodialysis)");
+    row("definition", "ASA definition", "Label2", "Label6", "A patient with mild systemic disease", "Label7", "A patient with severe systemic disease");
+    row("cardiovascular", "Cardiovascular (CVD):", "Label3", "Label10", "Occasional use of glyceryl trinitrate (GTN) spray (two to three times per month). Does not include patients with unstable angina who would be ASA grade 3", "Label13", "Regular use of GTN spray (two or three times per week) or unstable angina");
+    row("current angina, the same cells", "Current angina", "Label4", "Label10", "Occasional use of glyceryl trinitrate (GTN) spray (two to three times per month). Does not include patients with unstable angina who would be ASA grade 3", "Label13", "Regular use of GTN spray (two or three times per week) or unstable angina");
+    row("exercise tolerance", "Exercise tolerance", "Label5", "Label11", "Not limiting activity", "Label12", "Limiting activity");
+    row("hypertension", "Hypertension", "Label14", "Label18", "Well controlled using a single antihypertensive medication", "Label26", "Not well controlled, requiring multiple antihypertensive medications");
+    row("diabetes", "Diabetes", "Label15", "Label19", "Well controlled, no obvious diabetic complications", "Label27", "Not well controlled, diabetic complications, eg claudication, impaired renal function");
+    row("revascularisation, grade 3 empty", "Previous coronary revascularisation", "Label16", "Label20", "Not directly relevant - depends on current signs and symptoms", "Label28", "");
+    row("COPD", "COAD/COPD", "Label17", "Label21", "Productive cough, wheeze well controlled by inhalers, occasional episodes of acute chest infection", "Label29", "Breathlessness on minimal exertion, eg stair climbing, carrying shopping, distressingly wheezy much of the time, several episodes per year of acute chest infection");
+    row("asthma", "Asthma", "Label23", "Label25", "Well controlled by medications/inhalers, not limiting lifestyle", "Label30", "Poorly controlled, limiting lifestyle - on high dose of inhaler/oral steroids, frequent hospital admission on account of asthma exacerbation");
+    row("renal disease, two blanks", "Renal disease", "Label24", "Label22", "Elevated  creatinine (creatinine > 100 µmol/L and < 200 µmol/L), some dietary restrictions", "Label31", "Documented poor renal function (creatinine > 200 µmol/L), regular dialysis programme (peritoneal or haemodialysis)");
+    // clang-format on
 }
 
 // Each row found by its heading in the first column, each cell where that row crosses the
@@ -585,11 +563,13 @@ void TstReference::grids_data()
     QTest::addColumn<int>("cells");
     QTest::addColumn<bool>("fillsWindow"); // the grid is the whole window
 
+    // clang-format off
     QTest::newRow("surgery popup") << HelpPage::Heelkunde << false << 6 << false;
     // The columns of the surgery list end 15 twips short of the window's right edge.
     QTest::newRow("surgery list") << HelpPage::Heelkunde << true << 6 << false;
     QTest::newRow("ASA popup") << HelpPage::Asa << false << 6 << false;
     QTest::newRow("ASA table") << HelpPage::Asa << true << 31 << true;
+    // clang-format on
 }
 
 // The cells read as one grid: neighbours share their border line, nothing overlaps more,
