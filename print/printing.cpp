@@ -81,8 +81,8 @@ void PagePrinterDevice::abortDocument()
     m_page.clear();
 }
 
-void paintPage(QPainter &painter, double dotsPerInch, const std::vector<PagePrinterDevice::Block> &page,
-               const QFont &face)
+void paintPage(QPainter &painter, double dotsPerInch,
+               const std::vector<PagePrinterDevice::Block> &page, const QFont &face)
 {
     for (const PagePrinterDevice::Block &block : page) {
         const QFont font = printFont(face, block.points);

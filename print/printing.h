@@ -84,8 +84,8 @@ private:
 
 // Paints the page's blocks in `face` on the device of `painter`, whose origin is the
 // paper's top left corner, at `dotsPerInch`. The one drawing of the printed page.
-void paintPage(QPainter &painter, double dotsPerInch, const std::vector<PagePrinterDevice::Block> &page,
-               const QFont &face);
+void paintPage(QPainter &painter, double dotsPerInch,
+               const std::vector<PagePrinterDevice::Block> &page, const QFont &face);
 
 // The page rendered as a one-page PDF of the given paper in the default face, whose bytes go
 // to `send`.

@@ -40,7 +40,8 @@ bool writeIcon(QSvgRenderer &renderer, const QString &path)
     for (const int size : sizes) {
         QByteArray png;
         QBuffer buffer(&png);
-        if (!buffer.open(QIODevice::WriteOnly) || !draw(renderer, QSize(size, size)).save(&buffer, "PNG"))
+        if (!buffer.open(QIODevice::WriteOnly)
+            || !draw(renderer, QSize(size, size)).save(&buffer, "PNG"))
             return false;
         pngs.append(png);
     }
@@ -59,8 +60,8 @@ bool writeIcon(QSvgRenderer &renderer, const QString &path)
         ico.append(static_cast<char>(sizes[i] % 256)); // 256 is written as 0
         ico.append(static_cast<char>(sizes[i] % 256));
         ico.append(2, '\0'); // no palette, reserved
-        put16(1);  // colour planes
-        put16(32); // bits per pixel
+        put16(1);            // colour planes
+        put16(32);           // bits per pixel
         put32(pngs[i].size());
         put32(offset);
         offset += pngs[i].size();
@@ -86,7 +87,8 @@ int main(int argc, char *argv[])
         return 0;
     }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: render-pictures OUTPUT_DIR FILE.svg... | --icon OUTPUT.ico FILE.svg\n");
+        std::fprintf(
+            stderr, "usage: render-pictures OUTPUT_DIR FILE.svg... | --icon OUTPUT.ico FILE.svg\n");
         return 2;
     }
     const QDir output(QString::fromLocal8Bit(argv[1]));

@@ -33,7 +33,7 @@ void TstPrintedJob::onePageOfTheResult()
 {
     QCOMPARE(printedpage::pageCount(m_pdf), 1);
     const QPageSize paper(qEnvironmentVariable("PRINT_TEST_PAPER") == u"Letter" ? QPageSize::Letter
-                                                                               : QPageSize::A4);
+                                                                                : QPageSize::A4);
     QCOMPARE(printedpage::pageSize(m_pdf).toSize(), paper.sizePoints());
     QStringList text = printedpage::textLines(m_pdf);
     // Wine's PostScript driver encodes the hyphen's glyph at Latin-1's soft hyphen, which
@@ -42,8 +42,9 @@ void TstPrintedJob::onePageOfTheResult()
     // Where the printer's fonts keep their text, it is the heading, an empty line and the
     // ten lines; the page itself is measured in any case.
     if (!text.join(QString()).trimmed().isEmpty())
-        QCOMPARE(text, QStringList{QStringLiteral("Management recommandé:")} << QString()
-                                                                         << tenLines().lines);
+        QCOMPARE(text,
+                 QStringList{QStringLiteral("Management recommandé:")} << QString()
+                                                                       << tenLines().lines);
     printedpage::verifyTenLinesOnPaper(m_pdf);
 }
 

@@ -17,9 +17,9 @@
 #include "print/cupsdestination.h"
 #include "print/printing.h"
 #include "printedpage.h"
-#include "tenlineresult.h"
 #include "support/asa23examples.h"
 #include "support/recordingplatform.h"
+#include "tenlineresult.h"
 
 #include <QApplication>
 #include <QDir>
