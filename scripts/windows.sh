@@ -94,7 +94,7 @@ install_packages() {
         [ ${#missing[@]} -eq 0 ] || as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
             -o Dpkg::Use-Pty=0 --no-install-recommends "${missing[@]}"
     } >>"$log" 2>&1 || { echo failed; die "installing ${missing[*]}" "$log" "read the end of the log, then run again"; }
-    echo done
+    echo "done"
 }
 
 # The cache key of Qt for Windows: the source package, the options, the toolchain, the compiler.
@@ -119,18 +119,18 @@ build_qt() {
     printf 'Qt for Windows: building qtbase %s from Debian'\''s source into %s (minutes; log in %s) ... ' \
         "$qt_version" "$(shown "$qt")" "$(shown "$log")"
     local start=$SECONDS
-    {
-        rm -rf "$qt" && mkdir -p "$work" && cd "$work"
-        apt-get source -q qt6-base
-        mkdir build && cd build
-        ../qt6-base-*/configure -prefix "$qt" "${qt_options[@]}" -- \
-            -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64.cmake" \
-            -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-        cmake --build . --parallel "$qt_jobs"
-        cmake --install .
-        # Qt's French texts: Debian's, the same files on every platform.
-        install -D -m 644 /usr/share/qt6/translations/qtbase_fr.qm "$qt/translations/qtbase_fr.qm"
-    } >"$log" 2>&1 || { echo failed; die "building Qt for Windows" "$log" "read the first error in the log"; }
+    # One chain: a step that fails ends it (errexit does not hold in a tested subshell).
+    # shellcheck disable=SC2211 # the glob names the one folder that apt-get source unpacked
+    (
+        rm -rf "$qt" && mkdir -p "$work" && cd "$work" \
+            && apt-get source -q qt6-base && mkdir build && cd build \
+            && ../qt6-base-[0-9]*/configure -prefix "$qt" "${qt_options[@]}" -- \
+                -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64.cmake" \
+                -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+            && cmake --build . --parallel "$qt_jobs" \
+            && cmake --install . \
+            && install -D -m 644 /usr/share/qt6/translations/qtbase_fr.qm "$qt/translations/qtbase_fr.qm"
+    ) >"$log" 2>&1 || { echo failed; die "building Qt for Windows" "$log" "read the first error in the log"; }
     rm -rf "$work"
     touch "$qt/.complete"
     echo "done in $((SECONDS - start)) s"
@@ -142,10 +142,10 @@ build_host_tools() {
     local log=$logs/host.log
     printf 'Host tools: render-pictures, tst_printedjob in %s ... ' "$(shown "$build/host")"
     {
-        cmake -S "$here" -B "$build/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
-        cmake --build "$build/host" --parallel "$jobs" --target render-pictures tst_printedjob
+        cmake -S "$here" -B "$build/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
+            && cmake --build "$build/host" --parallel "$jobs" --target render-pictures tst_printedjob
     } >"$log" 2>&1 || { echo failed; die "building the host tools" "$log" "fix the first error in the log"; }
-    echo done
+    echo "done"
 }
 
 build_program() {
@@ -157,13 +157,13 @@ build_program() {
         [ "${CI:-}" != true ] || fresh=--fresh
         if [ ! -f "$build/CMakeCache.txt" ] || [ -n "$fresh" ] \
             || [ "$here/CMakePresets.json" -nt "$build/CMakeCache.txt" ]; then
-            cmake --preset windows $fresh
+            cmake --preset windows $fresh || exit 1
         fi
-        cmake --build --preset windows --parallel "$jobs"
-        cmake --build --preset windows --target windows-packages
+        cmake --build --preset windows --parallel "$jobs" \
+            && cmake --build --preset windows --target windows-packages
     ) >"$log" 2>&1 || { echo failed; grep -E -m 20 'error|FAILED' "$log" >&2 || tail -n 20 "$log" >&2
         die "the Windows build" "$log" "fix the first error above, then run again"; }
-    echo done
+    echo "done"
     echo "  $(shown "$build")/${installer##*/}"
     echo "  $(shown "$build")/${zip##*/}"
 }

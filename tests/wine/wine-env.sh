@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What a Windows program of the build needs under Wine, sourced by the scripts that start
 # one: sets `wine` (Debian's 64-bit loader), WINEPATH (Qt's DLLs, MinGW's runtime) and a
 # quiet Wine; makes the prefix WINEPREFIX once, locked so that tests side by side wait for it.
