@@ -1,6 +1,8 @@
 #pragma once
 // Indexed option groups and check boxes laid out from tables in twips.
 
+#include "core/codes.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -61,7 +63,17 @@ ControlGroup *checkBoxGroup(QWidget *container, const QString &question, const T
 // A check box in `group`, `row` giving its place in the group's container.
 QCheckBox *checkBox(ControlGroup *group, const QString &name, const ControlRow &row);
 
-#include "core/codes.h"
+// The check box in `group` of the entry of `table` whose `box` is `member`; the entries each
+// have a `box`, a `name` and a `row`.
+template <typename Table, typename Member>
+QCheckBox *checkBoxFor(ControlGroup *group, const Table &table, Member member)
+{
+    for (const auto &entry : table) {
+        if (entry.box == member)
+            return checkBox(group, QString::fromLatin1(entry.name), entry.row);
+    }
+    return nullptr;
+}
 
 // An option group whose choice records its code in `field` (a field of the page that owns
 // `container`, so it outlives the group).

@@ -69,22 +69,31 @@ static QPushButton *arrowButton(QWidget *frame, Picture picture, int left)
     return button;
 }
 
+// Titles `frame`, then puts the question in it. Titled only once it is the page's frame
+// (`Frame1` set): the title's announcement is when a screen reader's view of it is made,
+// and that view must know it for the page's frame.
+static QLabel *titleAndAsk(QGroupBox *frame, const QString &caption, const QString &question)
+{
+    frame->setTitle(caption);
+    return new QLabel(question, frame);
+}
+
 PageFrame::PageFrame(PageSet &pages, Page page, const QString &frameCaption,
                      const QString &question, Arrows arrows)
-    : m_pages(pages)
+    : Frame1(new QGroupBox(this))
+    , Label1(titleAndAsk(Frame1, frameCaption, question))
+    , CmdVolgende(arrows != Arrows::None ? arrowButton(Frame1, Picture::Next, 6480) : nullptr)
+    , CmdVorige(arrows == Arrows::NextAndPrevious ? arrowButton(Frame1, Picture::Previous, 120)
+                                                  : nullptr)
+    , m_pages(pages)
     , m_page(page)
 {
     setWindowTitle(QStringLiteral("Examens préopératifs"));
     resize(twipsSize(8085, 6030));
 
-    // Titled only once it is the page's frame: the title's announcement is when a screen
-    // reader's view of it is made, and that view must know it for the page's frame.
-    Frame1 = new QGroupBox(this);
-    Frame1->setTitle(frameCaption);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsRect(120, 120, 7815, 5775));
 
-    Label1 = new QLabel(question, Frame1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twipsRect(120, 360, 7575, 615));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -95,16 +104,14 @@ PageFrame::PageFrame(PageSet &pages, Page page, const QString &frameCaption,
     if (!frameCaption.isEmpty())
         setAccessibleName(frameCaption + QStringLiteral(" : ") + question);
 
-    if (arrows != Arrows::None) {
-        CmdVolgende = arrowButton(Frame1, Picture::Next, 6480);
+    if (CmdVolgende) {
         CmdVolgende->setObjectName(QStringLiteral("CmdVolgende"));
         CmdVolgende->setAccessibleName(QStringLiteral("Suivant"));
         connect(CmdVolgende, &QPushButton::clicked, this, &PageFrame::nextClicked);
         ignoreSecondHalfOfDoubleClick(*CmdVolgende);
         CmdVolgende->setFocus();
     }
-    if (arrows == Arrows::NextAndPrevious) {
-        CmdVorige = arrowButton(Frame1, Picture::Previous, 120);
+    if (CmdVorige) {
         CmdVorige->setObjectName(QStringLiteral("CmdVorige"));
         CmdVorige->setAccessibleName(QStringLiteral("Précédent"));
         connect(CmdVorige, &QPushButton::clicked, this, &PageFrame::previousClicked);
@@ -141,10 +148,7 @@ void PageFrame::showBroughtUpBy(const ButtonPress &press)
     applyWindowState();
     if (wasMaximised && !windowState().testFlag(Qt::WindowMaximized) && normal.isValid())
         setGeometry(normal);
-    show();
-    // The focus shown from the first moment, not only after a first Tab (showing clears it).
-    setAttribute(Qt::WA_KeyboardFocusChange);
-    activateWindow();
+    showActive(*this);
 }
 
 void PageFrame::activated()
@@ -173,7 +177,7 @@ void PageFrame::goTo(Page target)
     hide();
 }
 
-void PageFrame::setTabOrder(std::span<QWidget *const> controls)
+void PageFrame::chainAfterArrows(std::span<QWidget *const> controls)
 {
     std::vector<QWidget *> chain;
     if (QWidget *const last = CmdVorige ? CmdVorige : CmdVolgende)
@@ -182,9 +186,9 @@ void PageFrame::setTabOrder(std::span<QWidget *const> controls)
     chainTabOrder(chain);
 }
 
-void PageFrame::setTabOrder(std::initializer_list<QWidget *> controls)
+void PageFrame::chainAfterArrows(std::initializer_list<QWidget *> controls)
 {
-    setTabOrder(std::span<QWidget *const>(controls.begin(), controls.size()));
+    chainAfterArrows(std::span<QWidget *const>(controls.begin(), controls.size()));
 }
 
 QString quotedCaption(const QString &caption)

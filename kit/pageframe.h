@@ -58,10 +58,10 @@ public:
     // patient: the page's controls first, then its fields.
     virtual void clearAnswers() = 0;
 
-    QGroupBox *Frame1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QPushButton *CmdVolgende = nullptr;
-    QPushButton *CmdVorige = nullptr;
+    QGroupBox *const Frame1;
+    QLabel *const Label1;
+    QPushButton *const CmdVolgende; // null where the page has no arrows
+    QPushButton *const CmdVorige;   // null where it has Next only
 
 protected:
     PageSet &pages() const { return m_pages; }
@@ -79,8 +79,8 @@ protected:
     // Shows `target`, then hides this page.
     void goTo(Page target);
     // The page's own controls, in their tab order after the frame's buttons.
-    void setTabOrder(std::span<QWidget *const> controls);
-    void setTabOrder(std::initializer_list<QWidget *> controls);
+    void chainAfterArrows(std::span<QWidget *const> controls);
+    void chainAfterArrows(std::initializer_list<QWidget *> controls);
     // A press of `button` within a double click of this page's showing is ignored when it is
     // the second half of the press that brought the page up, which lands where the first
     // did: a mouse press within the drag distance of that press, or after a key press, a key

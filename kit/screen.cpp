@@ -97,3 +97,10 @@ void placeOn(QWidget &window, QScreen &screen)
     window.setScreen(&screen);
     placeWithin(window, screen.availableGeometry());
 }
+
+void showActive(QWidget &window)
+{
+    window.show();
+    window.setAttribute(Qt::WA_KeyboardFocusChange);
+    window.activateWindow();
+}

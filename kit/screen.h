@@ -16,3 +16,7 @@ QScreen *workScreen();
 // changes. placeWithin takes the available area itself (a screen's, or a test's).
 void placeOn(QWidget &window, QScreen &screen);
 void placeWithin(QWidget &window, const QRect &available);
+
+// Shows `window` and makes it the active window, its focus drawn from the first moment,
+// not only after a first Tab (showing clears that).
+void showActive(QWidget &window);

@@ -37,7 +37,7 @@ QButtonGroup *CodedQuestionPage::ask(Code &answer, std::function<Decision(Code)>
     std::vector<QWidget *> controls(buttons.cbegin(), buttons.cend());
     if (m_extra)
         controls.push_back(m_extra);
-    setTabOrder(controls);
+    chainAfterArrows(controls);
     return m_options;
 }
 

@@ -2,6 +2,6 @@
 
 FrmAnemie::FrmAnemie(PageSet &pages)
     : CodedQuestionPage(pages, CodedGroup::Anemie)
+    , OptAnemie(ask(anemie, nextFromAnemie))
 {
-    OptAnemie = ask(anemie, nextFromAnemie);
 }

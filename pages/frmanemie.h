@@ -9,5 +9,5 @@ class FrmAnemie final : public CodedQuestionPage, public AnemieAnswer {
 public:
     explicit FrmAnemie(PageSet &pages);
 
-    QButtonGroup *OptAnemie = nullptr;
+    QButtonGroup *const OptAnemie;
 };

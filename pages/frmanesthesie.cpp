@@ -2,6 +2,6 @@
 
 FrmAnesthesie::FrmAnesthesie(PageSet &pages)
     : CodedQuestionPage(pages, CodedGroup::Anesthesie)
+    , OptAnesthesie(ask(anesthesie, nextFromAnesthesie))
 {
-    OptAnesthesie = ask(anesthesie, nextFromAnesthesie);
 }

@@ -9,5 +9,5 @@ class FrmAnesthesie final : public CodedQuestionPage, public AnesthesieAnswer {
 public:
     explicit FrmAnesthesie(PageSet &pages);
 
-    QButtonGroup *OptAnesthesie = nullptr;
+    QButtonGroup *const OptAnesthesie;
 };

@@ -2,7 +2,7 @@
 
 FrmAsa::FrmAsa(PageSet &pages)
     : CodedQuestionPage(pages, CodedGroup::Asa)
+    , OptAsa(ask(asa, nextFromAsa))
+    , CmdInfo(extraButton())
 {
-    OptAsa = ask(asa, nextFromAsa);
-    CmdInfo = extraButton();
 }

@@ -9,6 +9,6 @@ class FrmAsa final : public CodedQuestionPage, public AsaAnswer {
 public:
     explicit FrmAsa(PageSet &pages);
 
-    QButtonGroup *OptAsa = nullptr;
-    QPushButton *CmdInfo = nullptr;
+    QButtonGroup *const OptAsa;
+    QPushButton *const CmdInfo;
 };

@@ -15,11 +15,12 @@ namespace {
 using Field = bool ComorbiditeitAnswers::*;
 
 struct Comorbidity {
-    QCheckBox *FrmComorbiditeit::*box;
+    QCheckBox *const FrmComorbiditeit::*box;
     Field field;
     const char *name;
     ControlRow row;
-    QButtonGroup *FrmComorbiditeit::*subOptions = nullptr; // the box's group, where it has one
+    QButtonGroup *const FrmComorbiditeit::*subOptions =
+        nullptr; // the box's group, where it has one
 };
 
 // In tab order: the left column top to bottom, then the right one.
@@ -117,17 +118,33 @@ QWidget *subFrame(QWidget *frame1, const QString &name, const QRect &geometry)
 FrmComorbiditeit::FrmComorbiditeit(PageSet &pages)
     : PageFrame(pages, Page::Comorbiditeit, QStringLiteral("Question 5"),
                 QStringLiteral("Quelles comorbidités chez ce patient?"), Arrows::NextAndPrevious)
-{
     // Made before the sub-options' frames, which stand over it.
-    ControlGroup *const boxes = checkBoxGroup(Frame1, Label1->text(), comorbidities);
+    , m_boxes(checkBoxGroup(Frame1, Label1->text(), comorbidities))
+    , ChkHypertensie(checkBoxFor(m_boxes, comorbidities, &FrmComorbiditeit::ChkHypertensie))
+    , ChkHartlijden(checkBoxFor(m_boxes, comorbidities, &FrmComorbiditeit::ChkHartlijden))
+    , ChkRevascularisatie(
+          checkBoxFor(m_boxes, comorbidities, &FrmComorbiditeit::ChkRevascularisatie))
+    , ChkHartfalen(checkBoxFor(m_boxes, comorbidities, &FrmComorbiditeit::ChkHartfalen))
+    , ChkTia_cva(checkBoxFor(m_boxes, comorbidities, &FrmComorbiditeit::ChkTia_cva))
+    , ChkDiabetes(checkBoxFor(m_boxes, comorbidities, &FrmComorbiditeit::ChkDiabetes))
+    , ChkNierlijden(checkBoxFor(m_boxes, comorbidities, &FrmComorbiditeit::ChkNierlijden))
+    , ChkLonglijden(checkBoxFor(m_boxes, comorbidities, &FrmComorbiditeit::ChkLonglijden))
+    , ChkAnemie(checkBoxFor(m_boxes, comorbidities, &FrmComorbiditeit::ChkAnemie))
+    , ChkLeverziekte(checkBoxFor(m_boxes, comorbidities, &FrmComorbiditeit::ChkLeverziekte))
+    , Frame2(subFrame(Frame1, QStringLiteral("Frame2"), twipsRect(850, 3865, 2880, 855)))
+    , Frame3(subFrame(Frame1, QStringLiteral("Frame3"), twipsRect(4285, 1515, 2775, 975)))
+    , Frame4(subFrame(Frame1, QStringLiteral("Frame4"), twipsRect(4285, 2915, 3255, 855)))
+    , OptInsuline(
+          optionGroup(Frame2, QStringLiteral("OptInsuline"), ticks(ChkDiabetes), insulineOptions))
+    , OptNierlijden(optionGroup(Frame3, QStringLiteral("OptNierlijden"), ticks(ChkNierlijden),
+                                nierlijdenOptions))
+    , OptLonglijden(optionGroup(Frame4, QStringLiteral("OptLonglijden"), ticks(ChkLonglijden),
+                                longlijdenOptions))
+{
     std::vector<QWidget *> tabOrder{CmdVorige};
-    for (const Comorbidity &comorbidity : comorbidities) {
-        QCheckBox *const box =
-            checkBox(boxes, QString::fromLatin1(comorbidity.name), comorbidity.row);
-        this->*comorbidity.box = box;
-        tabOrder.push_back(box);
-    }
-    buildSubOptions();
+    for (const Comorbidity &comorbidity : comorbidities)
+        tabOrder.push_back(this->*comorbidity.box);
+    connectSubOptions();
     for (QButtonGroup *group : subOptionGroups()) {
         const auto buttons = group->buttons();
         tabOrder.insert(tabOrder.end(), buttons.begin(), buttons.end());
@@ -189,17 +206,8 @@ void FrmComorbiditeit::clearAnswers()
     static_cast<ComorbiditeitAnswers &>(*this) = ComorbiditeitAnswers{};
 }
 
-void FrmComorbiditeit::buildSubOptions()
+void FrmComorbiditeit::connectSubOptions()
 {
-    Frame2 = subFrame(Frame1, QStringLiteral("Frame2"), twipsRect(850, 3865, 2880, 855));
-    Frame3 = subFrame(Frame1, QStringLiteral("Frame3"), twipsRect(4285, 1515, 2775, 975));
-    Frame4 = subFrame(Frame1, QStringLiteral("Frame4"), twipsRect(4285, 2915, 3255, 855));
-    OptInsuline =
-        optionGroup(Frame2, QStringLiteral("OptInsuline"), ticks(ChkDiabetes), insulineOptions);
-    OptNierlijden = optionGroup(Frame3, QStringLiteral("OptNierlijden"), ticks(ChkNierlijden),
-                                nierlijdenOptions);
-    OptLonglijden = optionGroup(Frame4, QStringLiteral("OptLonglijden"), ticks(ChkLonglijden),
-                                longlijdenOptions);
     onChosen(OptInsuline,
              [this](int index) { tickForSubOption(ChkDiabetes, chooseInsuline(index)); });
     onChosen(OptNierlijden,

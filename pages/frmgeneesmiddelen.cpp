@@ -9,7 +9,7 @@
 
 namespace {
 struct Medication {
-    QCheckBox *FrmGeneesmiddelen::*box;
+    QCheckBox *const FrmGeneesmiddelen::*box;
     bool GeneesmiddelenAnswers::*field; // none for "beta-bloquants"
     const char *name;
     ControlRow row;
@@ -64,13 +64,21 @@ FrmGeneesmiddelen::FrmGeneesmiddelen(PageSet &pages)
     : PageFrame(pages, Page::Geneesmiddelen, QStringLiteral("Question 6"),
                 QStringLiteral("Quels sont les médicaments pris par ce patient?"),
                 Arrows::NextAndPrevious)
+    , m_boxes(checkBoxGroup(Frame1, Label1->text(), medications))
+    , ChkDiuretica(checkBoxFor(m_boxes, medications, &FrmGeneesmiddelen::ChkDiuretica))
+    , ChkLaxativa(checkBoxFor(m_boxes, medications, &FrmGeneesmiddelen::ChkLaxativa))
+    , ChkAnticoagulantia(checkBoxFor(m_boxes, medications, &FrmGeneesmiddelen::ChkAnticoagulantia))
+    , ChkDigitalis(checkBoxFor(m_boxes, medications, &FrmGeneesmiddelen::ChkDigitalis))
+    , ChkCorticoiden(checkBoxFor(m_boxes, medications, &FrmGeneesmiddelen::ChkCorticoiden))
+    , ChkAnti_aritmica(checkBoxFor(m_boxes, medications, &FrmGeneesmiddelen::ChkAnti_aritmica))
+    , ChkAntidepressiva(checkBoxFor(m_boxes, medications, &FrmGeneesmiddelen::ChkAntidepressiva))
+    , ChkNeuroleptica(checkBoxFor(m_boxes, medications, &FrmGeneesmiddelen::ChkNeuroleptica))
+    , ChkAnthracyclines(checkBoxFor(m_boxes, medications, &FrmGeneesmiddelen::ChkAnthracyclines))
+    , ChkB_Blokkers(checkBoxFor(m_boxes, medications, &FrmGeneesmiddelen::ChkB_Blokkers))
 {
-    ControlGroup *const boxes = checkBoxGroup(Frame1, Label1->text(), medications);
     std::vector<QWidget *> tabOrder{CmdVorige};
     for (const Medication &medication : medications) {
-        QCheckBox *const box =
-            checkBox(boxes, QString::fromLatin1(medication.name), medication.row);
-        this->*medication.box = box;
+        QCheckBox *const box = this->*medication.box;
         // Handling the toggle, not the click, so a change made by the program is handled
         // as a click would be.
         if (const auto field = medication.field) {

@@ -2,7 +2,7 @@
 
 FrmHeelkunde::FrmHeelkunde(PageSet &pages)
     : CodedQuestionPage(pages, CodedGroup::Heelkunde)
+    , OptHeelkunde(ask(heelkunde, nextFromHeelkunde))
+    , CmdInfo(extraButton())
 {
-    OptHeelkunde = ask(heelkunde, nextFromHeelkunde);
-    CmdInfo = extraButton();
 }

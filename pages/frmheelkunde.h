@@ -9,6 +9,6 @@ class FrmHeelkunde final : public CodedQuestionPage, public HeelkundeAnswer {
 public:
     explicit FrmHeelkunde(PageSet &pages);
 
-    QButtonGroup *OptHeelkunde = nullptr;
-    QPushButton *CmdInfo = nullptr;
+    QButtonGroup *const OptHeelkunde;
+    QPushButton *const CmdInfo;
 };

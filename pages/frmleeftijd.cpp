@@ -2,6 +2,6 @@
 
 FrmLeeftijd::FrmLeeftijd(PageSet &pages)
     : CodedQuestionPage(pages, CodedGroup::Leeftijd)
+    , OptLeeftijd(ask(leeftijd, nextFromLeeftijd))
 {
-    OptLeeftijd = ask(leeftijd, nextFromLeeftijd);
 }

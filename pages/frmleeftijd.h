@@ -9,5 +9,5 @@ class FrmLeeftijd final : public CodedQuestionPage, public LeeftijdAnswer {
 public:
     explicit FrmLeeftijd(PageSet &pages);
 
-    QButtonGroup *OptLeeftijd = nullptr;
+    QButtonGroup *const OptLeeftijd;
 };

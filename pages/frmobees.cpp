@@ -5,10 +5,11 @@
 
 FrmObees::FrmObees(Registry &registry)
     : CodedQuestionPage(registry, CodedGroup::Obees)
-{
     // Unanswered, Next only prompts: page 3 is not made for it.
-    OptObees = ask(obees, [&registry](Code answer) {
-        return nextFromObees(answer, answer == 0 ? 0 : registry.asa().asa);
-    });
-    CmdCalc = extraButton();
+    , OptObees(ask(obees,
+                   [&registry](Code answer) {
+                       return nextFromObees(answer, answer == 0 ? 0 : registry.asa().asa);
+                   }))
+    , CmdCalc(extraButton())
+{
 }

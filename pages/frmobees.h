@@ -12,6 +12,6 @@ public:
     // The ASA class, from page 3 of `registry`, decides where Next goes.
     explicit FrmObees(Registry &registry);
 
-    QButtonGroup *OptObees = nullptr;
-    QPushButton *CmdCalc = nullptr;
+    QButtonGroup *const OptObees;
+    QPushButton *const CmdCalc;
 };

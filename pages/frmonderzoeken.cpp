@@ -29,9 +29,13 @@
 
 FrmOnderzoeken::FrmOnderzoeken(Registry &registry)
     : PageFrame(registry, Page::Onderzoeken, QString(), heading(), Arrows::None)
+    , LblOnderzoeken(new QLabel(Frame1))
+    , CmdStart(new QPushButton(QStringLiteral("DEBUT"), Frame1))
+    // On the page itself, over the frame, left of "DEBUT" and level with it.
+    , CmdPrint(
+          pictureButton(this, Picture::Printer, QSize(51, 38), twipsRect(5520, 5160, 855, 615)))
     , m_registry(registry)
 {
-    LblOnderzoeken = new QLabel(Frame1);
     LblOnderzoeken->setObjectName(QStringLiteral("LblOnderzoeken"));
     LblOnderzoeken->setGeometry(twipsRect(600, 1200, 7050, 3735));
     LblOnderzoeken->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -42,7 +46,6 @@ FrmOnderzoeken::FrmOnderzoeken(Registry &registry)
     // chain stays that of the two buttons. A screen reader reads it in its review.
     LblOnderzoeken->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
 
-    CmdStart = new QPushButton(QStringLiteral("DEBUT"), Frame1);
     CmdStart->setObjectName(QStringLiteral("CmdStart"));
     CmdStart->setGeometry(twipsRect(6480, 5040, 1215, 615));
     CmdStart->setFont(msSansSerif(9.75, true));
@@ -51,9 +54,6 @@ FrmOnderzoeken::FrmOnderzoeken(Registry &registry)
     // result away before anyone read it.
     ignoreSecondHalfOfDoubleClick(*CmdStart);
 
-    // On the page itself, over the frame, left of "DEBUT" and level with it.
-    CmdPrint =
-        pictureButton(this, Picture::Printer, QSize(51, 38), twipsRect(5520, 5160, 855, 615));
     CmdPrint->setObjectName(QStringLiteral("CmdPrint"));
     CmdPrint->setAccessibleName(QStringLiteral("Imprimer"));
     connect(CmdPrint, &QPushButton::clicked, this, &FrmOnderzoeken::cmdPrintClicked);
@@ -109,9 +109,10 @@ void FrmOnderzoeken::openResultMenu(const QPoint &globalPos, MenuOpener opener)
         selectFirstItem();
 }
 
-// Opened by the keys, the menu has its first item selected, which a screen reader speaks;
-// selected again once the menu's window has the focus, where the platform gives it that,
-// since the page's activation that a screen reader is told of then is spoken after it.
+// Opened by the keys, the menu has its first item selected, which a screen reader speaks.
+// Where the menu's own window takes the focus (X11), Qt tells Orca of the page's activation
+// only then, after that selection, and Orca speaks the page's name after "Copier"; selected
+// again at that moment, "Copier" is the last Orca hears of, and what it says.
 void FrmOnderzoeken::selectFirstItem()
 {
     QAction *const first = m_menu->actions().constFirst();

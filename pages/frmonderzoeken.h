@@ -30,9 +30,9 @@ public:
 
     QString onderzoeken; // the result text: each item as CR LF + its text
 
-    QLabel *LblOnderzoeken = nullptr;
-    QPushButton *CmdStart = nullptr;
-    QPushButton *CmdPrint = nullptr;
+    QLabel *const LblOnderzoeken;
+    QPushButton *const CmdStart;
+    QPushButton *const CmdPrint;
 
     // What "Copier" puts on the clipboard: the heading, then one line shown a line, LF.
     QString copiedText() const;

@@ -95,7 +95,9 @@ check_package() {
         package=$(dpkg -S "*/$library" 2>/dev/null | sed -n '1s/[:,].*//p')
         [ -n "$package" ] || fail "no installed package holds $library, which the program links" \
             "(install the library's package, and add it to scripts/dev.sh)"
-        [[ $depends == *"$package ("* ]] || fail "the package's Depends lacks $package (for $library):" \
+        # With its version where the library's shlibs give one (libxcb1's give none).
+        [[ " $depends," == *" $package ("* || " $depends," == *" $package,"* ]] \
+            || fail "the package's Depends lacks $package (for $library):" \
             "CPACK_DEBIAN_PACKAGE_SHLIBDEPS (dpkg-shlibdeps, from dpkg-dev) in packaging/CMakeLists.txt"
     done
     [[ $depends == *libqt6widgets6* ]] || fail "the package's Depends lacks Qt: $depends"

@@ -9,9 +9,11 @@
 #                         closes the output
 #   scripts/dev.sh windows   the Windows installer and portable zip (scripts/windows.sh)
 # One line a step on the terminal; apt's and each build's own output go to build/logs/.
-# Quick when repeated: ninja builds, and clang-tidy checks, only what changed. CI=true
-# configures and builds every tree afresh. CMAKE_BUILD_PARALLEL_LEVEL limits the parallel
-# jobs (default: one per core).
+# Each tree is configured and built by its workflow preset (CMakePresets.json), and the exit
+# statuses of cmake and ctest decide every verdict. Quick when repeated: ninja builds, and
+# clang-tidy checks, only what changed. CI=true configures and builds every tree afresh.
+# CMAKE_BUILD_PARALLEL_LEVEL limits the parallel jobs, of the builds and of ctest (default:
+# one per core).
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -19,7 +21,7 @@ build=$here/build
 logs=$build/logs
 mode=${1:-}
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
-export CMAKE_BUILD_PARALLEL_LEVEL=$jobs
+export CMAKE_BUILD_PARALLEL_LEVEL=$jobs CTEST_PARALLEL_LEVEL=$jobs
 
 # The Debian packages that building and running the program need; a new dependency goes here.
 packages=(
@@ -50,8 +52,6 @@ test_packages=(
 )
 fresh=
 [ "${CI:-}" != true ] || fresh=yes
-# Set when this run installed packages: a build configured before may have missed them.
-installed_now=
 
 # A path as the user will type it: relative to the current folder when inside it.
 shown() { printf '%s' "${1#"$PWD"/}"; }
@@ -86,7 +86,6 @@ install_packages() {
         echo "Packages: all $# in place"
         return 0
     fi
-    installed_now=yes
     local -a sudo=()
     if [ "$(id -u)" -ne 0 ]; then
         command -v sudo >/dev/null || die "installing ${#missing[@]} packages: not root and no sudo" "" \
@@ -114,21 +113,16 @@ install_packages() {
     echo "done"
 }
 
-# Whether the tree of a preset is to be configured: never yet, afresh, or since its presets or
-# the installed packages changed.
-needs_configure() {
-    local cache=$1/CMakeCache.txt
-    [ ! -f "$cache" ] || [ -n "$fresh" ] || [ -n "$installed_now" ] \
-        || [ "$here/CMakePresets.json" -nt "$cache" ]
-}
-
-# Configures (when needed) and builds the tree of a preset.
-build_preset() {
+# Runs the workflow preset of a tree: configure (again: packages installed since are found),
+# build, and for some the suite. Afresh, the tree's objects go first.
+workflow() {
     local preset=$1 dir=$2
     (
         cd "$here"
-        if needs_configure "$dir"; then cmake --preset "$preset" ${fresh:+--fresh} || exit 1; fi
-        cmake --build --preset "$preset" --parallel "$jobs" ${fresh:+--clean-first}
+        if [ -n "$fresh" ] && [ -f "$dir/build.ninja" ]; then
+            cmake --build "$dir" --target clean || exit 1
+        fi
+        cmake --workflow --preset "$preset" ${fresh:+--fresh}
     )
 }
 
@@ -138,27 +132,27 @@ build_release() {
     local first=
     [ -f "$build/CMakeCache.txt" ] || first=" (the first build takes a few minutes)"
     printf 'Build: %s, RelWithDebInfo%s; log in %s ... ' "$(shown "$build")" "$first" "$(shown "$log")"
-    build_preset release "$build" >"$log" 2>&1 || {
+    workflow release "$build" >"$log" 2>&1 || {
         echo "failed"
-        grep -E -m 20 'error|Error|FAILED' "$log" >&2 || tail -n 20 "$log" >&2
-        die "the build" "$log" "fix the first error above, then run the command again"
+        tail -n 20 "$log" >&2
+        die "the build" "$log" "fix the first error in the log (its end is above), then run the command again"
     }
-    if grep -q '^ninja: no work to do' "$log"; then echo "up to date"; else echo "done"; fi
+    echo "done"
 }
 
 # --- The checks that are builds or scripts; each sets `verdict`, or `failure` and `fix` ------
 
 check_package() {
     bash "$here/scripts/check-package.sh" "$build" || {
-        failure=$(sed -n 's/^check-package: FAILED: //p' "$log" | tail -n 1)
-        fix="the tool's own report is in the log"
+        failure="the installed tree or the Debian package (scripts/check-package.sh)"
+        fix="the log ends with the tool's \"check-package: FAILED: ...\" line; mend what it names"
         return 1
     }
-    verdict=$(tail -n 1 "$log")
+    verdict="installed tree, Debian package, lintian, hardening, window class and icon as the desktop entry says"
 }
 
 check_warnings() {
-    build_preset dev "$here/build-dev" || {
+    workflow dev "$here/build-dev" || {
         failure="warnings in the dev build (build-dev/)"
         fix="mend the first warning in the log"
         return 1
@@ -167,34 +161,21 @@ check_warnings() {
 }
 
 check_clang_tidy() {
-    build_preset tidy "$here/build-tidy" || {
-        failure="findings of clang-tidy (build-tidy/): $(grep -o -E '\[[a-z]+-[a-zA-Z.-]+(,-warnings-as-errors)?\]$' \
-            "$log" | sort -u | tr -d '[]' | sed 's/,-warnings-as-errors//' | paste -sd ' ')"
+    workflow tidy "$here/build-tidy" || {
+        failure="findings of clang-tidy (build-tidy/)"
         fix="mend what the log shows (each finding names its check), then run again"
         return 1
     }
-    local units
-    units=$(grep -c 'Building CXX object' "$log" || true)
-    if [ "$units" -eq 0 ]; then
-        verdict="no finding (every unit unchanged since its last check)"
-    else
-        verdict="no finding ($units units checked; ninja checks again only what changed)"
-    fi
+    verdict="no finding (ninja checks again only the units that changed)"
 }
 
 check_sanitizers() {
-    build_preset asan "$here/build-asan" || {
-        failure="building the sanitizer build (build-asan/)"
-        fix="fix the first error in the log"
+    workflow asan "$here/build-asan" || {
+        failure="the sanitizer build or its suite (build-asan/)"
+        fix="the log ends with the failed step: a compile error, or ctest's list of failed tests above their reports; one test alone: ctest --preset asan -R NAME"
         return 1
     }
-    (cd "$here" && ctest --preset asan --parallel "$jobs") || {
-        failure="tests failed under the sanitizers: $(sed -n '/tests FAILED:/,$p' "$log" \
-            | awk 'NR > 1 { printf "%s ", $3 }')"
-        fix="each report is in the log; run one alone with: ctest --preset asan -R NAME"
-        return 1
-    }
-    verdict="the whole suite under ASan and UBSan, $(sed -n 's/.*tests failed out of //p' "$log") tests, no report"
+    verdict="the whole suite under ASan and UBSan, no report"
 }
 
 # Runs every check, one line each, its output in build/logs/checks/NAME.log; then the failed

@@ -24,13 +24,12 @@ static constexpr HeadedCell headed[] = {
 };
 
 FrmAsaInfo::FrmAsaInfo(ActivationTracker &activation, QWidget &page)
-    : ReferencePopup(activation, page, QStringLiteral("FrmAsaInfo"), QSize(5775, 3375))
+    : ReferencePopup(activation, page, QStringLiteral("FrmAsaInfo"), QSize(5775, 3375), cells)
+    , CmdUitgebreid(
+          detailsButton(QStringLiteral("liste détaillee des exemples"), 480, 2760, 4815, 495))
 {
     setAccessibleName(QStringLiteral("Classes ASA"));
-    ReferencePopup::addCells(cells);
     nameAfterHeadings(headed);
-    CmdUitgebreid =
-        detailsButton(QStringLiteral("liste détaillee des exemples"), 480, 2760, 4815, 495);
     connect(CmdUitgebreid, &QPushButton::clicked, this,
             [this] { openPopup<FrmAsaUitgebreid>(this->activation(), this->page(), *this); });
 }

@@ -8,5 +8,5 @@ class FrmAsaInfo final : public ReferencePopup {
 public:
     FrmAsaInfo(ActivationTracker &activation, QWidget &page);
 
-    QPushButton *CmdUitgebreid = nullptr;
+    QPushButton *const CmdUitgebreid;
 };

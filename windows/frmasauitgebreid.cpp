@@ -94,9 +94,9 @@ static constexpr HeadedCell headed[] = {
 };
 
 FrmAsaUitgebreid::FrmAsaUitgebreid(ActivationTracker &activation, QWidget &page)
-    : ReferencePopup(activation, page, QStringLiteral("FrmAsaUitgebreid"), QSize(11175, 4935))
+    : ReferencePopup(activation, page, QStringLiteral("FrmAsaUitgebreid"), QSize(11175, 4935),
+                     cells)
 {
     setAccessibleName(QStringLiteral("Exemples des classes ASA 2 et 3"));
-    ReferencePopup::addCells(cells);
     nameAfterHeadings(headed);
 }

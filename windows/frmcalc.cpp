@@ -38,38 +38,43 @@ QLineEdit *textBox(QWidget *window, const QString &name, int maxLength, const QR
     return box;
 }
 
+QPushButton *button(QWidget *window, const QString &name, const QString &text, const QRect &place)
+{
+    auto *const button = new QPushButton(text, window);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    return button;
+}
+
 } // namespace
 
 FrmCalc::FrmCalc(Platform &platform, QWidget &page)
-    : m_platform(platform)
+    : Label1(label(this, QStringLiteral("Label1"), QStringLiteral("poids en kgs :"),
+                   twipsRect(120, 240, 1695, 255)))
+    , TxtGewicht(textBox(this, QStringLiteral("TxtGewicht"), 10, twipsRect(1920, 120, 1455, 375)))
+    , Label2(label(this, QStringLiteral("Label2"), QStringLiteral("taille en m :"),
+                   twipsRect(120, 720, 1695, 255)))
+    , TxtLengte(textBox(this, QStringLiteral("TxtLengte"), 10, twipsRect(1920, 600, 1455, 375)))
+    , CmdBereken(button(this, QStringLiteral("CmdBereken"), QStringLiteral("calculer BMI"),
+                        twipsRect(4080, 120, 1335, 855)))
+    , Label3(label(this, QStringLiteral("Label3"), QStringLiteral("BMI :"),
+                   twipsRect(120, 1380, 1695, 255)))
+    , TxtBMI(textBox(this, QStringLiteral("TxtBMI"), int(bmiResultLength),
+                     twipsRect(1920, 1260, 1455, 375)))
+    , m_platform(platform)
     , m_page(&page)
 {
     setWindowTitle(QStringLiteral("Calculateur BMI"));
     resize(twipsSize(5655, 1800));
     setFont(msSansSerif(9.75));
 
-    // In the tab order of their creation: TxtGewicht, TxtLengte, CmdBereken, TxtBMI.
-    Label1 = label(this, QStringLiteral("Label1"), QStringLiteral("poids en kgs :"),
-                   twipsRect(120, 240, 1695, 255));
-    TxtGewicht = textBox(this, QStringLiteral("TxtGewicht"), 10, twipsRect(1920, 120, 1455, 375));
-    Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("taille en m :"),
-                   twipsRect(120, 720, 1695, 255));
-    TxtLengte = textBox(this, QStringLiteral("TxtLengte"), 10, twipsRect(1920, 600, 1455, 375));
-
-    CmdBereken = new QPushButton(QStringLiteral("calculer BMI"), this);
-    CmdBereken->setObjectName(QStringLiteral("CmdBereken"));
-    CmdBereken->setGeometry(twipsRect(4080, 120, 1335, 855));
     CmdBereken->setFont(msSansSerif(9.75, true));
     // Enter in a box does not compute.
     CmdBereken->setAutoDefault(false);
     CmdBereken->setDefault(false);
     connect(CmdBereken, &QPushButton::clicked, this, &FrmCalc::cmdBerekenClicked);
 
-    Label3 = label(this, QStringLiteral("Label3"), QStringLiteral("BMI :"),
-                   twipsRect(120, 1380, 1695, 255));
     Label3->setFont(msSansSerif(9.75, true));
-    TxtBMI = textBox(this, QStringLiteral("TxtBMI"), int(bmiResultLength),
-                     twipsRect(1920, 1260, 1455, 375));
     TxtBMI->setReadOnly(true); // the user can select its text, not change it
 
     // Each label names its box for a screen reader.
@@ -113,10 +118,7 @@ void FrmCalc::showCentredOn(QScreen *screen)
 {
     // Centre the client area, as the pages do: the frame is known only once shown.
     placeOn(*this, *screen);
-    show();
-    // The focus shown from the first moment, not only after a first Tab (showing clears it).
-    setAttribute(Qt::WA_KeyboardFocusChange);
-    activateWindow();
+    showActive(*this);
 }
 
 char32_t FrmCalc::decimalSeparator()

@@ -30,13 +30,14 @@ public:
     // character.
     static char32_t decimalSeparator();
 
-    QLabel *Label1 = nullptr;
-    QLineEdit *TxtGewicht = nullptr;
-    QLabel *Label2 = nullptr;
-    QLineEdit *TxtLengte = nullptr;
-    QPushButton *CmdBereken = nullptr;
-    QLabel *Label3 = nullptr;
-    QLineEdit *TxtBMI = nullptr;
+    // In the tab order of their creation: TxtGewicht, TxtLengte, CmdBereken, TxtBMI.
+    QLabel *const Label1;
+    QLineEdit *const TxtGewicht;
+    QLabel *const Label2;
+    QLineEdit *const TxtLengte;
+    QPushButton *const CmdBereken;
+    QLabel *const Label3;
+    QLineEdit *const TxtBMI;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -25,13 +25,12 @@ static constexpr HeadedCell headed[] = {
 };
 
 FrmHeelkundeInfo::FrmHeelkundeInfo(ActivationTracker &activation, QWidget &page)
-    : ReferencePopup(activation, page, QStringLiteral("FrmHeelkundeInfo"), QSize(5775, 2880))
+    : ReferencePopup(activation, page, QStringLiteral("FrmHeelkundeInfo"), QSize(5775, 2880), cells)
+    , CmdUitgebreid(
+          detailsButton(QStringLiteral("liste détaillée des exemples"), 480, 2280, 4815, 495))
 {
     setAccessibleName(QStringLiteral("Degrés de chirurgie"));
-    ReferencePopup::addCells(cells);
     nameAfterHeadings(headed);
-    CmdUitgebreid =
-        detailsButton(QStringLiteral("liste détaillée des exemples"), 480, 2280, 4815, 495);
     connect(CmdUitgebreid, &QPushButton::clicked, this,
             [this] { openPopup<FrmHeelkundeUitgebreid>(this->activation(), this->page(), *this); });
 }

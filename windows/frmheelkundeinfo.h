@@ -8,5 +8,5 @@ class FrmHeelkundeInfo final : public ReferencePopup {
 public:
     FrmHeelkundeInfo(ActivationTracker &activation, QWidget &page);
 
-    QPushButton *CmdUitgebreid = nullptr;
+    QPushButton *const CmdUitgebreid;
 };

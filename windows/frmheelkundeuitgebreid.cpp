@@ -28,15 +28,15 @@ static QStringList spokenItems(std::span<const char *const> items)
 }
 
 FrmHeelkundeUitgebreid::FrmHeelkundeUitgebreid(ActivationTracker &activation, QWidget &page)
-    : ReferencePopup(activation, page, QStringLiteral("FrmHeelkundeUitgebreid"), QSize(13110, 7935))
+    : ReferencePopup(activation, page, QStringLiteral("FrmHeelkundeUitgebreid"), QSize(13110, 7935),
+                     cells)
+    , LblMinor(cell("LblMinor"))
+    , LblIntermediate(cell("LblIntermediate"))
+    , LblMajor(cell("LblMajor"))
 {
     setAccessibleName(QStringLiteral("Exemples détaillés des degrés de chirurgie"));
     // Said as the window opens: nothing in it takes the focus to show the way.
     setAccessibleDescription(QStringLiteral("Les flèches lisent les exemples un à un."));
-    ReferencePopup::addCells(cells);
-    LblMinor = cell("LblMinor");
-    LblIntermediate = cell("LblIntermediate");
-    LblMajor = cell("LblMajor");
     // Each list named by its grade, its items read one at a time by the arrows.
     const SpokenList lists[] = {
         {LblMinor, cell("Label1")->text(), spokenItems(minorItems())},

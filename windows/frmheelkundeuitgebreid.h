@@ -11,9 +11,9 @@ class FrmHeelkundeUitgebreid final : public ReferencePopup {
 public:
     FrmHeelkundeUitgebreid(ActivationTracker &activation, QWidget &page);
 
-    QLabel *LblMinor = nullptr;
-    QLabel *LblIntermediate = nullptr;
-    QLabel *LblMajor = nullptr;
+    QLabel *const LblMinor;
+    QLabel *const LblIntermediate;
+    QLabel *const LblMajor;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -54,9 +54,7 @@ void ReasonsWindow::showForPage()
 {
     if (m_page)
         placeOn(*this, *m_page->screen());
-    show();
-    setAttribute(Qt::WA_KeyboardFocusChange);
-    activateWindow();
+    showActive(*this);
     m_text->setFocus();
 }
 

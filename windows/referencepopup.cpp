@@ -15,67 +15,42 @@
 namespace {
 // The cells and the button of the popups stand on a fixed light grey; their texts and lines
 // are drawn in a fixed black on it (a contrast of 15.9 to 1), whatever the theme's colours.
-// The window around them follows the theme.
+// The window around them follows the theme, so the palette is the cells' and the button's,
+// not the window's: the button's outline is drawn from the Window role.
 //
-// The fixed colours are given to these two classes for the whole program, so every cell and
-// button of every opening shares one palette (and the style's cached drawings of it) instead
-// of a palette of its own.
-class GridCell final : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-};
-
-class GridButton final : public QPushButton {
-    Q_OBJECT
-public:
-    using QPushButton::QPushButton;
-};
-
 // The style's own light palette, with the fixed colours in the roles that `background` and
-// `foreground` name, so that nothing of these controls changes with a dark theme: the
-// button's bevel and outline come from that palette too.
+// `foreground` name; every role of every group is set, so that nothing of these controls
+// follows a theme, its changes included: the button's bevel and outline come from it too.
 QPalette fixedPalette(QPalette::ColorRole background, QPalette::ColorRole foreground)
 {
     QPalette palette = QApplication::style()->standardPalette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colourGroup = static_cast<QPalette::ColorGroup>(group);
+            const auto colourRole = static_cast<QPalette::ColorRole>(role);
+            palette.setBrush(colourGroup, colourRole, palette.brush(colourGroup, colourRole));
+        }
+    }
     palette.setColor(background, fixedBackground());
     palette.setColor(foreground, fixedForeground());
-    // Every role is given: nothing is left to be taken from the window, and the widgets of
-    // these classes share this palette as it is.
-    palette.setResolveMask(0);
     return palette;
 }
 
-// Idempotent: setting a class's palette is itself announced as a palette change.
-void setFixedPalettes()
+// One palette for the cells and one for the buttons of every opening, made at the first:
+// the style keeps its drawings of a button under the button's palette, so a palette of each
+// opening's own would add drawings to that cache at every opening.
+const QPalette &cellPalette()
 {
-    if (QApplication::palette("GridCell").color(QPalette::Window) != fixedBackground())
-        QApplication::setPalette(fixedPalette(QPalette::Window, QPalette::WindowText), "GridCell");
-    if (QApplication::palette("GridButton").color(QPalette::Button) != fixedBackground())
-        QApplication::setPalette(fixedPalette(QPalette::Button, QPalette::ButtonText),
-                                 "GridButton");
+    static const QPalette palette = fixedPalette(QPalette::Window, QPalette::WindowText);
+    return palette;
 }
 
-// Setting the application's palette (a theme's change does) resets every class's palette.
-class FixedColours final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
-            setFixedPalettes();
-        return QObject::eventFilter(watched, event);
-    }
-};
+const QPalette &buttonPalette()
+{
+    static const QPalette palette = fixedPalette(QPalette::Button, QPalette::ButtonText);
+    return palette;
+}
 } // namespace
-
-void installFixedColours()
-{
-    setFixedPalettes();
-    qApp->installEventFilter(new FixedColours(qApp));
-}
 
 QColor fixedBackground()
 {
@@ -88,7 +63,7 @@ QColor fixedForeground()
 }
 
 ReferencePopup::ReferencePopup(ActivationTracker &activation, QWidget &page, const QString &name,
-                               QSize clientTwips)
+                               QSize clientTwips, std::span<const Cell> cells)
     : m_activation(activation)
     , m_page(&page)
 {
@@ -106,6 +81,7 @@ ReferencePopup::ReferencePopup(ActivationTracker &activation, QWidget &page, con
     });
     // Nor does a popup outlive the pages.
     connect(&activation, &QObject::destroyed, this, &QWidget::close);
+    addCells(cells);
 }
 
 void ReferencePopup::showFor(QWidget &opener)
@@ -121,17 +97,15 @@ void ReferencePopup::showWithin(const QRect &available)
     fitGridCaptions(QList<QWidget *>(cells.cbegin(), cells.cend()));
     // On a screen smaller than the popup, the popup takes the screen and its grid scrolls.
     placeWithin(*this, available);
-    show();
-    // The focus shown from the first moment, not only after a first Tab (showing clears it).
-    setAttribute(Qt::WA_KeyboardFocusChange);
-    activateWindow();
+    showActive(*this);
 }
 
 void ReferencePopup::addCells(std::span<const Cell> table)
 {
     for (const Cell &cell : table) {
-        auto *const label = new GridCell(QString::fromUtf8(cell.text), this);
+        auto *const label = new QLabel(QString::fromUtf8(cell.text), this);
         label->setObjectName(QString::fromLatin1(cell.name));
+        label->setPalette(cellPalette());
         label->setGeometry(twipsRect(cell.left, cell.top, cell.width, cell.height));
         label->setTextFormat(Qt::PlainText);
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -160,8 +134,9 @@ QLabel *ReferencePopup::cell(const char *name) const
 QPushButton *ReferencePopup::detailsButton(const QString &text, int left, int top, int width,
                                            int height)
 {
-    auto *const button = new GridButton(text, this);
+    auto *const button = new QPushButton(text, this);
     button->setObjectName(QStringLiteral("CmdUitgebreid"));
+    button->setPalette(buttonPalette());
     button->setGeometry(twipsRect(left, top, width, height));
     button->setFont(msSansSerif(9.75));
     button->setFocus();
@@ -203,5 +178,3 @@ void ReferencePopup::nameAfterHeadings(std::span<const HeadedCell> table)
                                  + spokenText(label->text()));
     }
 }
-
-#include "referencepopup.moc"

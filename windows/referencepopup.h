@@ -21,11 +21,6 @@ class QLabel;
 QColor fixedBackground();
 QColor fixedForeground();
 
-// Gives the popups' cells and buttons the fixed colours for the whole program, and gives
-// them again whenever the application's palette changes (which drops them); once, after the
-// style is set.
-void installFixedColours();
-
 // One cell of a popup's grid, as the layout tables give it.
 struct Cell {
     enum class Weight { Normal, Bold };
@@ -58,16 +53,13 @@ public:
 protected:
     // `activation` dismisses the popup when another window of the program becomes active;
     // `page` is the page that opened it (directly or through another popup), which gets the
-    // focus back when the user puts the popup away.
+    // focus back when the user puts the popup away. `cells` are the labels of its grid.
     ReferencePopup(ActivationTracker &activation, QWidget &page, const QString &name,
-                   QSize clientTwips);
+                   QSize clientTwips, std::span<const Cell> cells);
 
     ActivationTracker &activation() const { return m_activation; }
     QWidget &page() const { return *m_page; }
 
-    // The labels of the grid, flat with a single-line border on light grey; in table order,
-    // so that a later cell draws its border over the shared line of an earlier one.
-    void addCells(std::span<const Cell> table);
     // The cell of the grid named `name`.
     QLabel *cell(const char *name) const;
     // Gives each cell of `table` the accessible name of its headings and its text: a screen
@@ -79,6 +71,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The labels of the grid, flat with a single-line border on light grey; in table order,
+    // so that a later cell draws its border over the shared line of an earlier one.
+    void addCells(std::span<const Cell> table);
+
     ActivationTracker &m_activation;
     QPointer<QWidget> m_page;
 };

@@ -1,8 +1,9 @@
 #pragma once
 // A short message for a screen reader alone, about a change away from the focus: a
-// notification, which a screen reader speaks as it shows. (Qt 6.4 hands a screen reader a
-// changed accessible name or description without its text, so Orca says nothing of it.)
-// Nothing on the screen changes.
+// notification, which a screen reader speaks as it shows. Nothing on the screen changes.
+// It stands in for an announcement, which Qt 6.4 cannot send: it hands a screen reader a
+// changed accessible name or description without its text, so Orca says nothing of it.
+// Qt 6.8's QAccessibleAnnouncementEvent, sent for the window, replaces this class.
 
 #include <QObject>
 #include <QString>

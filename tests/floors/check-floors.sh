@@ -18,7 +18,7 @@ declare -A may_include=(
     [kit]="core resources"
     [windows]="kit core resources"
     [print]="kit core resources"
-    [pages]="print windows kit core resources"
+    [pages]="windows kit core resources"
     [app]="pages print windows kit core resources"
 )
 # The library target of each floor.

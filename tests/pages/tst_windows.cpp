@@ -10,7 +10,6 @@
 #include "pages/registry.h"
 #include "support/recordingplatform.h"
 #include "support/registryfixture.h"
-#include "windows/referencepopup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -493,7 +492,6 @@ void TstWindows::initTestCase()
 {
     // The program's style on every platform (app/look.cpp), not the platform's default.
     QApplication::setStyle(QStringLiteral("Fusion"));
-    installFixedColours();
 }
 
 void TstWindows::init()

@@ -46,8 +46,8 @@ public:
         });
         QObject::connect(CmdCalc, &QPushButton::clicked, this,
                          [this, &pages] { FrmCalc::openFor(m_calc, *this, pages.platform()); });
-        setTabOrder({Options->button(0), Options->button(1), Options->button(2), Options->button(3),
-                     CmdInfo, CmdCalc});
+        chainAfterArrows({Options->button(0), Options->button(1), Options->button(2),
+                          Options->button(3), CmdInfo, CmdCalc});
     }
 
     QButtonGroup *Options = nullptr;

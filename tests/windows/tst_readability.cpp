@@ -119,7 +119,6 @@ private:
 void TstReadability::initTestCase()
 {
     QApplication::setStyle(QStringLiteral("Fusion"));
-    installFixedColours();
     m_pages = std::make_unique<StandInPages>();
 }
 

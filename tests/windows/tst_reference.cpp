@@ -98,7 +98,6 @@ Q_DECLARE_METATYPE(HelpPage)
 class TstReference final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -125,11 +124,6 @@ private:
     std::unique_ptr<QWidget> m_otherWindow;
     QList<QPointer<ReferencePopup>> m_seen; // every popup that was open after a step
 };
-
-void TstReference::initTestCase()
-{
-    installFixedColours();
-}
 
 void TstReference::init()
 {
