@@ -103,7 +103,7 @@ one_case() {
 }
 
 # manager, the close, confirmation, whether the copy survives the close. A close at once
-# comes before the manager has done anything with the copy. parcellite keeps a copy without
+# does not wait for the manager to do anything with the copy. parcellite keeps a copy without
 # owning CLIPBOARD_MANAGER, so the program cannot know of it and promises nothing; it reads
 # the clipboard at intervals, so a close at once may come before it has read.
 one_case - at-once "$while_open" no
