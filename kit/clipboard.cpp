@@ -1,10 +1,13 @@
 #include "kit/clipboard.h"
 
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QThread>
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 
 #if defined(EXAMENS_X11)
 #include <QtGui/qguiapplication_platform.h>
@@ -232,8 +235,17 @@ void DesktopClipboard::leaveToManager()
     if (m_window == 0 || !clipboardManagerRuns())
         return;
     // Serves the manager's requests meanwhile; one that takes the copy over ends ownership.
-    while (clipboard->ownsClipboard() && !managerHasTheCopy() && !m_managerGone)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // A manager that hangs must not keep the program alive: the wait has the bound that Qt's
+    // own hand-over has, and polls as it does, since nothing else wakes it.
+    const QDeadlineTimer deadline(std::chrono::seconds(5));
+    const auto settled = [&] {
+        return !clipboard->ownsClipboard() || managerHasTheCopy() || m_managerGone;
+    };
+    while (!settled() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (!settled())
+            QThread::msleep(10);
+    }
     // One that answered keeps what Qt's own hand-over at exit gives it.
     if (m_answered || m_managerGone || !clipboard->ownsClipboard())
         return;

@@ -27,8 +27,9 @@ public:
     // over; says how long it lasts, as `Platform::copy`.
     CopyLasts copy(const QString &text, const QWidget &window);
     // At the end: serves the clipboard until a manager has the copy (it answered the
-    // request, or read every target of it), then gives up the clipboard and the selection
-    // where the manager keeps a copy of its own and never answers.
+    // request, or read every target of it), five seconds at the most, then gives up the
+    // clipboard and the selection where the manager keeps a copy of its own and never
+    // answers.
     void leaveToManager();
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override;

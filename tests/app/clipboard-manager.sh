@@ -9,12 +9,12 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # Inside a case's session: the manager started and running, the copy and close (once the
-# manager has the copy, or at once), the paste.
-#   clipboard-manager.sh --case DRIVER MANAGER DIR settled|at-once
+# manager has the copy, at once, or at once with the manager hung), the paste.
+#   clipboard-manager.sh --case DRIVER MANAGER DIR settled|at-once|hung
 if [ "${1:-}" = --case ]; then
     driver=$2 manager=$3 case_dir=$4 close=$5
     pid=
-    trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null' EXIT
+    trap '[ -z "$pid" ] || kill -CONT "$pid" 2>/dev/null; [ -z "$pid" ] || kill "$pid" 2>/dev/null' EXIT
     if [ "$manager" != - ]; then
         "$manager" >"$case_dir/manager.log" 2>&1 &
         pid=$!
@@ -28,15 +28,17 @@ if [ "${1:-}" = --case ]; then
             done
         fi
     fi
+    # A manager that hangs answers nothing and reads nothing while the program ends.
+    [ "$close" != hung ] || kill -STOP "$pid"
     after_read=
-    [ -z "$pid" ] || [ "$close" = at-once ] || after_read=--after-read
+    [ -z "$pid" ] || [ "$close" != settled ] || after_read=--after-read
     "$driver" copy "$case_dir/copied" $after_read >"$case_dir/said"
     # A manager puts its copy back once the owner is gone: pasted once it is there. A GTK
     # manager offers plain text with CR LF line ends, as GTK gives text/plain.
     for _ in $(seq 100); do
         "$driver" paste | tr -d '\r' >"$case_dir/pasted"
         [ -z "$pid" ] || ! cmp -s "$case_dir/pasted" "$case_dir/copied" || break
-        [ -n "$pid" ] || break
+        [ -n "$pid" ] && [ "$close" != hung ] || break
         sleep 0.05
     done
     exit 0
@@ -50,8 +52,9 @@ dir=$(mktemp -d)
 trap 'stop_private_xvfb; rm -rf "$dir"' EXIT
 failures=0
 # Qt's own hand-over waits up to five seconds for a manager's answer; a close is quick well
-# within that.
+# within that; a hung manager holds the end no longer than Qt's hand-over would.
 quick_ms=1000
+bounded_ms=6000
 kept="Recommandation copiée dans le presse-papiers"
 while_open="$kept ; elle y reste tant que le programme est ouvert"
 
@@ -81,8 +84,10 @@ one_case() {
     local problems=()
     [ "$status" -eq 0 ] || problems+=("the run failed ($status)")
     [ "$said" = "$confirmation" ] || problems+=("confirmation «$said», not «$confirmation»")
-    if [ -z "$close_ms" ] || [ "$close_ms" -ge "$quick_ms" ]; then
-        problems+=("the close took ${close_ms:-?} ms, not under $quick_ms")
+    local limit_ms=$quick_ms
+    [ "$close" != hung ] || limit_ms=$bounded_ms
+    if [ -z "$close_ms" ] || [ "$close_ms" -ge "$limit_ms" ]; then
+        problems+=("the close took ${close_ms:-?} ms, not under $limit_ms")
     fi
     if [ "$survives" = yes ] && { [ -z "$expected" ] || [ "$pasted" != "$expected" ]; }; then
         problems+=("pasted after the close: «$pasted», not the copy")
@@ -108,6 +113,7 @@ one_case() {
 # the clipboard at intervals, so a close at once may come before it has read.
 one_case - at-once "$while_open" no
 for row in "xfce4-clipman|settled|$kept|yes" "xfce4-clipman|at-once|$kept|yes" \
+    "xfce4-clipman|hung|$kept|either" \
     "mate-settings-daemon|settled|$kept|yes" "mate-settings-daemon|at-once|$kept|yes" \
     "parcellite|settled|$while_open|yes" "parcellite|at-once|$while_open|either"; do
     IFS='|' read -r manager close confirmation survives <<<"$row"
