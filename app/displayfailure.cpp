@@ -61,9 +61,8 @@ void releaseHeld(Held &state)
 
 [[noreturn]] void reportFailure(bool platformArgument, const QString &text)
 {
-    const std::string lines =
-        isDisplayFailure(environmentValue("QT_QPA_PLATFORM"), platformArgument,
-                         someDisplayAnswers())
+    const std::string lines = isDisplayFailure(environmentValue("QT_QPA_PLATFORM"),
+                                               platformArgument, someDisplayAnswers())
         ? displayFailureLine(environmentValue("DISPLAY"), environmentValue("WAYLAND_DISPLAY"))
         : platformFailureLines(text.toStdString());
     std::fputs(lines.c_str(), stderr);

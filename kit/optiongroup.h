@@ -33,8 +33,7 @@ public:
 // The place of `row` in pixels, relative to its container.
 QRect rowRect(const ControlRow &row);
 // The area that `rows`, a range of ControlRow, span, in pixels, relative to their container.
-template <std::ranges::input_range Rows>
-QRect rowsArea(Rows &&rows)
+template <std::ranges::input_range Rows> QRect rowsArea(Rows &&rows)
 {
     QRect area;
     for (const ControlRow &row : rows)
@@ -62,10 +61,8 @@ void deselectAll(QButtonGroup &group);
 template <typename Table>
 ControlGroup *checkBoxGroup(QWidget *container, const QString &question, const Table &table)
 {
-    return new ControlGroup(container, QStringLiteral("CheckBoxes"), question,
-                            rowsArea(table | std::views::transform([](const auto &entry) {
-                                         return entry.row;
-                                     })));
+    const auto rows = table | std::views::transform([](const auto &entry) { return entry.row; });
+    return new ControlGroup(container, QStringLiteral("CheckBoxes"), question, rowsArea(rows));
 }
 
 // A check box in `group`, `row` giving its place in the group's container.

@@ -100,9 +100,8 @@ private:
 // The program's factory hands Qt the lists' interfaces; this floor's part of it.
 void TstAccessibleWindows::initTestCase()
 {
-    QAccessible::installFactory([](const QString &, QObject *object) {
-        return spokenListInterface(object);
-    });
+    QAccessible::installFactory(
+        [](const QString &, QObject *object) { return spokenListInterface(object); });
 }
 
 void TstAccessibleWindows::cleanup()
