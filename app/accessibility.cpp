@@ -5,6 +5,7 @@
 #include "windows/frmcalc.h"
 #include "windows/reasonswindow.h"
 #include "windows/referencepopup.h"
+#include "windows/spokenlists.h"
 
 #include <QAccessibleWidget>
 
@@ -18,9 +19,10 @@ static QAccessibleInterface *programInterface(const QString &, QObject *object)
         return new QAccessibleWidget(widget, QAccessible::Grouping);
     // A page's frame shows the number that the page's window is named by, with the question:
     // a filler, passed over, so that the number is not said twice.
-    if (const auto *page = qobject_cast<PageFrame *>(widget->parentWidget());
-        page && widget == page->Frame1)
+    if (qobject_cast<PageBox *>(widget))
         return new QAccessibleWidget(widget, QAccessible::Client);
+    if (QAccessibleInterface *const list = spokenListInterface(widget))
+        return list;
     if (!widget->isWindow())
         return nullptr;
     if (qobject_cast<PageFrame *>(widget) || qobject_cast<FrmCalc *>(widget))

@@ -4,6 +4,8 @@
 
 #include <QList>
 #include <QMessageLogContext>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QString>
 
 #include <cstdio>
@@ -25,10 +27,14 @@ struct HeldMessage {
     QString text;
 };
 
-// What the start-up holds: the messages, and the handler they go to in the end.
+// What the start-up holds, and the handler the messages go to in the end. Qt logs from
+// more than one thread while the application object is made: every use takes the lock.
 struct Held {
+    QMutex mutex;
     QList<HeldMessage> messages;
     QtMessageHandler previous = nullptr;
+    bool holding = false;
+    bool platformArgument = false;
 };
 
 Held &held()
@@ -38,35 +44,47 @@ Held &held()
 }
 
 // Each message held goes to the handler it would have gone to, in order; once.
-void releaseHeld()
+void releaseHeld(Held &state)
 {
-    Held &state = held();
-    if (!state.previous)
+    if (!state.holding)
         return;
-    qInstallMessageHandler(state.previous);
-    state.previous = nullptr;
+    state.holding = false;
     for (const HeldMessage &message : std::as_const(state.messages)) {
         const QByteArray category = message.category.toUtf8();
         const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
-        qt_message_output(message.type, context, message.text);
+        state.previous(message.type, context, message.text);
     }
     state.messages.clear();
+    // Only now, so that a message of another thread waits for the lock and comes after these.
+    qInstallMessageHandler(state.previous);
 }
 
-void holdOrReport(QtMsgType type, const QMessageLogContext &context, const QString &text)
+[[noreturn]] void reportFailure(bool platformArgument, const QString &text)
 {
-    if (type != QtFatalMsg) {
-        held().messages.append({type, QString::fromUtf8(context.category), text});
-        return;
-    }
-    releaseHeld();
-    const std::string lines =
-        isDisplayFailure(environmentValue("QT_QPA_PLATFORM"), someDisplayAnswers())
+    const std::string lines = isDisplayFailure(environmentValue("QT_QPA_PLATFORM"),
+                                               platformArgument, someDisplayAnswers())
         ? displayFailureLine(environmentValue("DISPLAY"), environmentValue("WAYLAND_DISPLAY"))
         : platformFailureLines(text.toStdString());
     std::fputs(lines.c_str(), stderr);
     std::fflush(stderr);
     std::_Exit(1); // no abort, no core: nothing of the program ran yet
+}
+
+void holdOrReport(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    Held &state = held();
+    QMutexLocker lock(&state.mutex);
+    if (!state.holding) { // released while this message was on its way here
+        lock.unlock();
+        state.previous(type, context, text);
+        return;
+    }
+    if (type != QtFatalMsg) {
+        state.messages.append({type, QString::fromUtf8(context.category), text});
+        return;
+    }
+    releaseHeld(state);
+    reportFailure(state.platformArgument, text);
 }
 
 constexpr std::string_view programPrefix = "examens-preoperatifs: ";
@@ -133,9 +151,9 @@ std::string platformFailureLines(std::string_view message)
     return lines.empty() ? std::string(programPrefix) + "échec du démarrage\n" : lines;
 }
 
-bool isDisplayFailure(std::string_view platform, bool displayAnswers)
+bool isDisplayFailure(std::string_view platform, bool platformArgument, bool displayAnswers)
 {
-    if (displayAnswers)
+    if (displayAnswers || platformArgument)
         return false;
     // Qt reads a list of plugins, each with its options after a colon.
     while (!platform.empty()) {
@@ -160,9 +178,13 @@ bool someDisplayAnswers()
 #endif
 }
 
-DisplayFailureReport::DisplayFailureReport()
+DisplayFailureReport::DisplayFailureReport(bool platformArgument)
 {
-    held().previous = qInstallMessageHandler(holdOrReport);
+    Held &state = held();
+    const QMutexLocker lock(&state.mutex);
+    state.platformArgument = platformArgument;
+    state.holding = true;
+    state.previous = qInstallMessageHandler(holdOrReport);
 }
 
 DisplayFailureReport::~DisplayFailureReport()
@@ -172,5 +194,7 @@ DisplayFailureReport::~DisplayFailureReport()
 
 void DisplayFailureReport::applicationMade()
 {
-    releaseHeld();
+    Held &state = held();
+    const QMutexLocker lock(&state.mutex);
+    releaseHeld(state);
 }

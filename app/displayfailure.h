@@ -19,10 +19,12 @@ std::string displayFailureLine(std::string_view display, std::string_view waylan
 // of the program's own for each of its lines of text.
 std::string platformFailureLines(std::string_view message);
 
-// Whether a failed start is the display's: no display of the environment answers, and the
-// platform asked for (QT_QPA_PLATFORM, empty when unset: Qt's own choice) holds only Qt's
-// display plugins. A plugin of another kind that failed is that plugin's failure.
-bool isDisplayFailure(std::string_view platform, bool displayAnswers);
+// Whether a failed start is the display's: no display of the environment answers, no
+// -platform argument names a plugin (it outranks the environment, so its plugin is unknown
+// here), and the platform asked for (QT_QPA_PLATFORM, empty when unset: Qt's own choice)
+// holds only Qt's display plugins. A plugin of another kind that failed is that plugin's
+// failure.
+bool isDisplayFailure(std::string_view platform, bool platformArgument, bool displayAnswers);
 
 // Whether the X display of DISPLAY or the Wayland display of WAYLAND_DISPLAY (wayland-0
 // when unset) accepts a connection.
@@ -30,7 +32,8 @@ bool someDisplayAnswers();
 
 class DisplayFailureReport final {
 public:
-    DisplayFailureReport();
+    // `platformArgument`: the command line names a platform plugin.
+    explicit DisplayFailureReport(bool platformArgument);
     ~DisplayFailureReport();
     DisplayFailureReport(const DisplayFailureReport &) = delete;
     DisplayFailureReport &operator=(const DisplayFailureReport &) = delete;

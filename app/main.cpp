@@ -13,8 +13,9 @@
 int main(int argc, char *argv[])
 {
     nameApplication();
-    choosePlatform(argc, argv); // X11 where there is an X display, also on a Wayland desktop
-    DisplayFailureReport displayFailure;
+    const bool platformArgument = hasPlatformArgument(argc, argv);
+    choosePlatform(platformArgument); // X11 where there is an X display, also on a Wayland desktop
+    DisplayFailureReport displayFailure(platformArgument);
     QApplication app(argc, argv);
     displayFailure.applicationMade();
     setApplicationIcon();

@@ -32,16 +32,14 @@ std::string_view environmentValue(const char *name)
     return value ? std::string_view(value) : std::string_view();
 }
 
-void choosePlatform(int argc, const char *const *argv)
+void choosePlatform(bool platformArgument)
 {
 #if defined(__linux__)
     const PlatformEnvironment environment{environmentValue("QT_QPA_PLATFORM"),
-                                          environmentValue("DISPLAY"),
-                                          hasPlatformArgument(argc, argv)};
+                                          environmentValue("DISPLAY"), platformArgument};
     if (const auto platform = chosenPlatform(environment))
         setenv("QT_QPA_PLATFORM", platform->c_str(), 1);
 #else
-    (void)argc;
-    (void)argv;
+    (void)platformArgument;
 #endif
 }

@@ -27,6 +27,7 @@ std::string_view environmentValue(const char *name);
 // Whether the command line names a platform, as Qt reads it: -platform or --platform.
 bool hasPlatformArgument(int argc, const char *const *argv);
 
-// On Linux, sets QT_QPA_PLATFORM from the process's environment and arguments; to be called
-// before the application object is made. Elsewhere it does nothing.
-void choosePlatform(int argc, const char *const *argv);
+// On Linux, sets QT_QPA_PLATFORM from the process's environment and whether its command
+// line names a platform; to be called before the application object is made. Elsewhere it
+// does nothing.
+void choosePlatform(bool platformArgument);

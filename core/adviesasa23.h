@@ -6,17 +6,6 @@
 
 #include <string>
 
-// What the ASA 2 and 3 rules read: the answers of every page on that path.
-struct Asa23Answers {
-    LeeftijdAnswer leeftijd;
-    HeelkundeAnswer heelkunde;
-    AsaAnswer asa;
-    ObeesAnswer obees;
-    ComorbiditeitAnswers comorbiditeit;
-    GeneesmiddelenAnswers geneesmiddelen;
-    AnesthesieAnswer anesthesie;
-};
-
 // The lines shown, each with the rows that set it.
 Recommendation recommendationAsa23(const Asa23Answers &answers);
 

@@ -66,3 +66,20 @@ struct GeneesmiddelenAnswers {
 struct AnesthesieAnswer {
     Code anesthesie = 0;
 };
+
+// What the ASA 2 and 3 rules read: the answers of every page on that path.
+struct Asa23Answers {
+    LeeftijdAnswer leeftijd;
+    HeelkundeAnswer heelkunde;
+    AsaAnswer asa;
+    ObeesAnswer obees;
+    ComorbiditeitAnswers comorbiditeit;
+    GeneesmiddelenAnswers geneesmiddelen;
+    AnesthesieAnswer anesthesie;
+};
+
+// What the question pages hold of the patient: the ASA 2 and 3 path's answers and the
+// anaemia page's, which only the ASA 1 path asks.
+struct PatientAnswers : Asa23Answers {
+    AnemieAnswer anemie;
+};

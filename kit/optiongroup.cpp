@@ -65,14 +65,6 @@ QRect rowRect(const ControlRow &row)
     return twipsRect(row.left, row.top, row.width, row.height);
 }
 
-QRect rowsArea(std::span<const ControlRow> rows)
-{
-    QRect area;
-    for (const ControlRow &row : rows)
-        area |= rowRect(row);
-    return area;
-}
-
 template <typename Button>
 static Button *button(ControlGroup *group, const QString &name, const ControlRow &row)
 {

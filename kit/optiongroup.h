@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <ranges>
 #include <span>
 
 class QButtonGroup;
@@ -31,8 +32,14 @@ public:
 
 // The place of `row` in pixels, relative to its container.
 QRect rowRect(const ControlRow &row);
-// The area that `rows` span, in pixels, relative to their container.
-QRect rowsArea(std::span<const ControlRow> rows);
+// The area that `rows`, a range of ControlRow, span, in pixels, relative to their container.
+template <std::ranges::input_range Rows> QRect rowsArea(Rows &&rows)
+{
+    QRect area;
+    for (const ControlRow &row : rows)
+        area |= rowRect(row);
+    return area;
+}
 
 // One exclusive group of option buttons in `container`, in a group of their own named by
 // `question` (its object name `nameGroup`), the button of row i having the id i; object
@@ -54,10 +61,8 @@ void deselectAll(QButtonGroup &group);
 template <typename Table>
 ControlGroup *checkBoxGroup(QWidget *container, const QString &question, const Table &table)
 {
-    QRect area;
-    for (const auto &entry : table)
-        area |= rowRect(entry.row);
-    return new ControlGroup(container, QStringLiteral("CheckBoxes"), question, area);
+    const auto rows = table | std::views::transform([](const auto &entry) { return entry.row; });
+    return new ControlGroup(container, QStringLiteral("CheckBoxes"), question, rowsArea(rows));
 }
 
 // A check box in `group`, `row` giving its place in the group's container.

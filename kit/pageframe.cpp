@@ -10,7 +10,6 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -69,19 +68,10 @@ static QPushButton *arrowButton(QWidget *frame, Picture picture, int left)
     return button;
 }
 
-// Titles `frame`, then puts the question in it. Titled only once it is the page's frame
-// (`Frame1` set): the title's announcement is when a screen reader's view of it is made,
-// and that view must know it for the page's frame.
-static QLabel *titleAndAsk(QGroupBox *frame, const QString &caption, const QString &question)
-{
-    frame->setTitle(caption);
-    return new QLabel(question, frame);
-}
-
 PageFrame::PageFrame(PageSet &pages, Page page, const QString &frameCaption,
                      const QString &question, Arrows arrows)
-    : Frame1(new QGroupBox(this))
-    , Label1(titleAndAsk(Frame1, frameCaption, question))
+    : Frame1(new PageBox(frameCaption, this))
+    , Label1(new QLabel(question, Frame1))
     , CmdVolgende(arrows != Arrows::None ? arrowButton(Frame1, Picture::Next, 6480) : nullptr)
     , CmdVorige(arrows == Arrows::NextAndPrevious ? arrowButton(Frame1, Picture::Previous, 120)
                                                   : nullptr)

@@ -38,6 +38,14 @@ protected:
     ~PageSet() = default;
 };
 
+// A page's frame, `Frame1`, drawn as any group box; its own class so that the program's
+// accessibility factory knows it whenever Qt first asks.
+class PageBox final : public QGroupBox {
+    Q_OBJECT
+public:
+    using QGroupBox::QGroupBox;
+};
+
 class PageFrame : public QWidget {
     Q_OBJECT
 public:
@@ -58,7 +66,7 @@ public:
     // patient: the page's controls first, then its fields.
     virtual void clearAnswers() = 0;
 
-    QGroupBox *const Frame1;
+    PageBox *const Frame1;
     QLabel *const Label1;
     QPushButton *const CmdVolgende; // null where the page has no arrows
     QPushButton *const CmdVorige;   // null where it has Next only

@@ -51,7 +51,6 @@ void endApplication()
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows)
         window->hide();
-    leaveClipboardToManager();
     QCoreApplication::exit(0);
 }
 

@@ -46,18 +46,8 @@ public:
 std::unique_ptr<QMessageBox> messageBox(const MessageRequest &request);
 // That box, shown modal; returns the button pressed.
 MessageResult showMessageBox(const MessageRequest &request);
-// Hides every window, so that no window's closing handling runs, leaves the clipboard to the
-// clipboard manager and leaves the event loop.
+// Hides every window, so that no window's closing handling runs, and leaves the event loop.
 void endApplication();
-
-// The desktop's clipboard (kit/clipboard.cpp): whether a clipboard manager runs, one that
-// keeps a copy once its program has ended (on X11 other than XWayland, the owner of the
-// CLIPBOARD_MANAGER selection); the copy of `text` from `window`, as `Platform::copy`; and,
-// at the end, the clipboard and the selection that the program still holds, given up to
-// that manager.
-bool clipboardManagerRuns();
-CopyLasts copyToClipboard(const QString &text, const QWidget &window);
-void leaveClipboardToManager();
 
 // The prompt to answer: caption " " (one space), OK only.
 void showPrompt(Platform &platform, const QString &text);

@@ -277,9 +277,7 @@ void FrmOnderzoeken::AdviesAsa1(const PatientAnswers &answers)
 
 void FrmOnderzoeken::AdviesAsa23(const PatientAnswers &answers)
 {
-    showRecommendation(
-        recommendationAsa23({answers.leeftijd, answers.heelkunde, answers.asa, answers.obees,
-                             answers.comorbiditeit, answers.geneesmiddelen, answers.anesthesie}));
+    showRecommendation(recommendationAsa23(answers));
 }
 
 void FrmOnderzoeken::showRecommendation(const Recommendation &recommendation)

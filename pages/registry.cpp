@@ -87,14 +87,12 @@ static Answer answerOf(const std::unique_ptr<PageType> &page)
 
 PatientAnswers Registry::answers() const
 {
-    return {answerOf<LeeftijdAnswer>(m_leeftijd),
-            answerOf<HeelkundeAnswer>(m_heelkunde),
-            answerOf<AsaAnswer>(m_asa),
-            answerOf<ObeesAnswer>(m_obees),
-            answerOf<AnemieAnswer>(m_anemie),
-            answerOf<ComorbiditeitAnswers>(m_comorbiditeit),
-            answerOf<GeneesmiddelenAnswers>(m_geneesmiddelen),
-            answerOf<AnesthesieAnswer>(m_anesthesie)};
+    return {{answerOf<LeeftijdAnswer>(m_leeftijd), answerOf<HeelkundeAnswer>(m_heelkunde),
+             answerOf<AsaAnswer>(m_asa), answerOf<ObeesAnswer>(m_obees),
+             answerOf<ComorbiditeitAnswers>(m_comorbiditeit),
+             answerOf<GeneesmiddelenAnswers>(m_geneesmiddelen),
+             answerOf<AnesthesieAnswer>(m_anesthesie)},
+            answerOf<AnemieAnswer>(m_anemie)};
 }
 
 PageFrame &Registry::page(Page page)

@@ -18,18 +18,6 @@ class FrmGeneesmiddelen;
 class FrmAnesthesie;
 class FrmOnderzoeken;
 
-// What the question pages hold of the patient, as the rule sets read it.
-struct PatientAnswers {
-    LeeftijdAnswer leeftijd;
-    HeelkundeAnswer heelkunde;
-    AsaAnswer asa;
-    ObeesAnswer obees;
-    AnemieAnswer anemie;
-    ComorbiditeitAnswers comorbiditeit;
-    GeneesmiddelenAnswers geneesmiddelen;
-    AnesthesieAnswer anesthesie;
-};
-
 class Registry final : public PageSet {
 public:
     explicit Registry(Platform &platform);

@@ -1,6 +1,7 @@
 #include "print/cupsdestination.h"
 
 #include "print/cupslibrary.h"
+#include "print/printing.h"
 
 #include <QSizeF>
 
@@ -165,4 +166,17 @@ void CupsDestination::cancelJob(int jobId) const
         return;
     m_cups.cupsCancelJob2(http, m_dest->name, jobId, 0);
     m_cups.httpClose(http);
+}
+
+void printOnDefaultDestination(const QString &text, std::chrono::steady_clock::time_point deadline,
+                               const std::atomic_bool &stop)
+{
+    const CupsDestination::Bounds bounds{deadline, stop};
+    const std::unique_ptr<CupsDestination> destination = CupsDestination::findDefault(bounds);
+    if (!destination)
+        return;
+    PdfPrinterDevice device(destination->paper(), [&destination](const QByteArray &pdf) {
+        return destination->submitPdf(pdf, printJobTitle);
+    });
+    printDocument(device, text);
 }

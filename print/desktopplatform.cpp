@@ -12,10 +12,11 @@ void DesktopPlatform::print(const QString &text)
 
 CopyLasts DesktopPlatform::copy(const QString &text, const QWidget &window)
 {
-    return copyToClipboard(text, window);
+    return m_clipboard.copy(text, window);
 }
 
 void DesktopPlatform::endProgram()
 {
     endApplication();
+    m_clipboard.leaveToManager();
 }

@@ -3,6 +3,7 @@
 // event loop, and the print queue, which it owns so that the queue lives as long as the
 // program and its jobs end with it.
 
+#include "kit/clipboard.h"
 #include "kit/platform.h"
 #include "print/printing.h"
 
@@ -15,4 +16,5 @@ public:
 
 private:
     PrintQueue m_printQueue;
+    DesktopClipboard m_clipboard;
 };

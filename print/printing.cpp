@@ -1,7 +1,5 @@
 #include "print/printing.h"
 
-#include "print/cupsdestination.h"
-
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
@@ -15,11 +13,10 @@ namespace {
 constexpr double twipsPerInch = 1440.0;
 constexpr double centimetresPerInch = 2.54;
 constexpr int pdfDpi = 1200;
-constexpr const char *jobTitle = "Examens préopératifs";
 
-QFont printFont(double points)
+QFont printFont(const QFont &face, double points)
 {
-    QFont font; // the face is left to the platform
+    QFont font = face;
     if (points > 0.0)
         font.setPointSizeF(points);
     return font;
@@ -27,14 +24,13 @@ QFont printFont(double points)
 
 } // namespace
 
-PdfPrinterDevice::PdfPrinterDevice(const QPageSize &paper, Send send)
-    : m_paper(paper)
-    , m_send(std::move(send))
+PagePrinterDevice::PagePrinterDevice(const QFont &face)
+    : m_face(face)
     , m_unitsPerInch(twipsPerInch) // a printer's scale mode until it is set
 {
 }
 
-bool PdfPrinterDevice::setFontSize(double points)
+bool PagePrinterDevice::setFontSize(double points)
 {
     if (points <= 0.0)
         return false;
@@ -42,48 +38,75 @@ bool PdfPrinterDevice::setFontSize(double points)
     return true;
 }
 
-bool PdfPrinterDevice::setScaleModeCentimetres()
+bool PagePrinterDevice::setScaleModeCentimetres()
 {
     m_unitsPerInch = centimetresPerInch;
     return true;
 }
 
-bool PdfPrinterDevice::setCurrentX(double x)
+bool PagePrinterDevice::setCurrentX(double x)
 {
     m_xInches = x / m_unitsPerInch;
     return true;
 }
 
-bool PdfPrinterDevice::setCurrentY(double y)
+bool PagePrinterDevice::setCurrentY(double y)
 {
     m_yInches = y / m_unitsPerInch;
     return true;
 }
 
-bool PdfPrinterDevice::printText(const QString &text)
+bool PagePrinterDevice::printText(const QString &text)
 {
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     Block block{lines.split(u'\n'), m_xInches, m_yInches, m_points};
     // The next print would start below this one, one line lower for each line.
-    const QFontMetricsF metrics(printFont(m_points));
+    const QFontMetricsF metrics(printFont(m_face, m_points));
     m_yInches += block.lines.size() * metrics.lineSpacing() / metrics.fontDpi();
     m_page.push_back(std::move(block));
     return true;
 }
 
-bool PdfPrinterDevice::endDocument()
+bool PagePrinterDevice::endDocument()
 {
     if (m_page.empty())
         return true;
-    const QByteArray pdf = renderPdf(m_paper, m_page);
-    m_page.clear();
-    return !pdf.isEmpty() && m_send(pdf);
+    const std::vector<Block> page = std::exchange(m_page, {});
+    return render(page);
 }
 
-void PdfPrinterDevice::abortDocument()
+void PagePrinterDevice::abortDocument()
 {
     m_page.clear();
+}
+
+void paintPage(QPainter &painter, double dotsPerInch,
+               const std::vector<PagePrinterDevice::Block> &page, const QFont &face)
+{
+    for (const PagePrinterDevice::Block &block : page) {
+        const QFont font = printFont(face, block.points);
+        painter.setFont(font);
+        const QFontMetricsF metrics(font, painter.device());
+        double baseline = block.topInches * dotsPerInch + metrics.ascent();
+        for (const QString &line : block.lines) {
+            painter.drawText(QPointF(block.leftInches * dotsPerInch, baseline), line);
+            baseline += metrics.lineSpacing();
+        }
+    }
+}
+
+PdfPrinterDevice::PdfPrinterDevice(const QPageSize &paper, Send send)
+    : PagePrinterDevice(QFont()) // the face is left to the platform
+    , m_paper(paper)
+    , m_send(std::move(send))
+{
+}
+
+bool PdfPrinterDevice::render(const std::vector<Block> &page)
+{
+    const QByteArray pdf = renderPdf(m_paper, page);
+    return !pdf.isEmpty() && m_send(pdf);
 }
 
 QByteArray renderPdf(const QPageSize &paper, const std::vector<PdfPrinterDevice::Block> &page)
@@ -94,24 +117,15 @@ QByteArray renderPdf(const QPageSize &paper, const std::vector<PdfPrinterDevice:
         return {};
     QPdfWriter writer(&buffer);
     writer.setResolution(pdfDpi);
-    writer.setTitle(QString::fromUtf8(jobTitle));
-    writer.setCreator(QString::fromUtf8(jobTitle));
+    writer.setTitle(QString::fromUtf8(printJobTitle));
+    writer.setCreator(QString::fromUtf8(printJobTitle));
     // The whole sheet: positions count from its edges.
     if (!writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF())))
         return {};
     QPainter painter;
     if (!painter.begin(&writer))
         return {};
-    for (const PdfPrinterDevice::Block &block : page) {
-        const QFont font = printFont(block.points);
-        painter.setFont(font);
-        const QFontMetricsF metrics(font, &writer);
-        double baseline = block.topInches * pdfDpi + metrics.ascent();
-        for (const QString &line : block.lines) {
-            painter.drawText(QPointF(block.leftInches * pdfDpi, baseline), line);
-            baseline += metrics.lineSpacing();
-        }
-    }
+    paintPage(painter, pdfDpi, page, QFont());
     if (!painter.end())
         return {};
     return pdf;
@@ -125,19 +139,6 @@ void printDocument(PrinterDevice &printer, const QString &text)
         && printer.endDocument();
     if (!printed)
         printer.abortDocument();
-}
-
-void printOnDefaultDestination(const QString &text, std::chrono::steady_clock::time_point deadline,
-                               const std::atomic_bool &stop)
-{
-    const CupsDestination::Bounds bounds{deadline, stop};
-    const std::unique_ptr<CupsDestination> destination = CupsDestination::findDefault(bounds);
-    if (!destination)
-        return;
-    PdfPrinterDevice device(destination->paper(), [&destination](const QByteArray &pdf) {
-        return destination->submitPdf(pdf, jobTitle);
-    });
-    printDocument(device, text);
 }
 
 PrintQueue::PrintQueue(QObject *parent)

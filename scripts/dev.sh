@@ -4,8 +4,10 @@
 #   scripts/dev.sh test   installs the test tools too, builds, checks the installed tree and
 #                         the Debian package (scripts/check-package.sh), builds the warnings,
 #                         clang-tidy and sanitizer builds (CMakePresets.json) and runs the
-#                         suite under the sanitizers, then the test suite, whose summary
+#                         suite under the sanitizers, then the Windows suite under Wine
+#                         (scripts/windows.sh test), then the test suite, whose summary
 #                         closes the output
+#   scripts/dev.sh windows   the Windows installer and portable zip (scripts/windows.sh)
 # One line a step on the terminal; apt's and each build's own output go to build/logs/.
 # Each tree is configured and built by its workflow preset (CMakePresets.json), and the exit
 # statuses of cmake and ctest decide every verdict. Quick when repeated: ninja builds, and
@@ -221,11 +223,15 @@ test)
     install_packages "${packages[@]}" "${test_packages[@]}"
     build_release
     run_checks
+    bash "$here/scripts/windows.sh" test
     # The suite last, so that its summary closes the output.
     run_suite
     ;;
+windows)
+    bash "$here/scripts/windows.sh" build
+    ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|windows" >&2
     exit 2
     ;;
 esac

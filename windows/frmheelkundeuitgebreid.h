@@ -11,14 +11,15 @@ class FrmHeelkundeUitgebreid final : public ReferencePopup {
 public:
     FrmHeelkundeUitgebreid(ActivationTracker &activation, QWidget &page);
 
-    QLabel *const LblMinor;
-    QLabel *const LblIntermediate;
-    QLabel *const LblMajor;
+    SpokenListLabel *const LblMinor;
+    SpokenListLabel *const LblIntermediate;
+    SpokenListLabel *const LblMajor;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    SpokenListLabel *listCell(const char *name) const;
     void loadLists();
 
     std::optional<SpokenLists> m_spoken; // the lists as a screen reader reads them

@@ -5,6 +5,7 @@
 #include "kit/keyboard.h"
 #include "kit/screen.h"
 #include "kit/twips.h"
+#include "windows/spokenlists.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -103,7 +104,9 @@ void ReferencePopup::showWithin(const QRect &available)
 void ReferencePopup::addCells(std::span<const Cell> table)
 {
     for (const Cell &cell : table) {
-        auto *const label = new QLabel(QString::fromUtf8(cell.text), this);
+        const QString text = QString::fromUtf8(cell.text);
+        QLabel *const label =
+            cell.spokenList ? new SpokenListLabel(text, this) : new QLabel(text, this);
         label->setObjectName(QString::fromLatin1(cell.name));
         label->setPalette(cellPalette());
         label->setGeometry(twipsRect(cell.left, cell.top, cell.width, cell.height));

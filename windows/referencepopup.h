@@ -32,6 +32,7 @@ struct Cell {
     double points;
     Weight weight;
     Alignment alignment;
+    bool spokenList = false; // a SpokenListLabel: told to a screen reader as a list
 };
 
 // A cell of a popup's grid and the cells that head it, its row's first, then its column's;

@@ -8,12 +8,13 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-# Inside a case's session: the manager started and running, the copy and close, the paste.
-#   clipboard-manager.sh --case DRIVER MANAGER DIR
+# Inside a case's session: the manager started and running, the copy and close (once the
+# manager has the copy, at once, or at once with the manager hung), the paste.
+#   clipboard-manager.sh --case DRIVER MANAGER DIR settled|at-once|hung
 if [ "${1:-}" = --case ]; then
-    driver=$2 manager=$3 case_dir=$4
+    driver=$2 manager=$3 case_dir=$4 close=$5
     pid=
-    trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null' EXIT
+    trap '[ -z "$pid" ] || kill -CONT "$pid" 2>/dev/null; [ -z "$pid" ] || kill "$pid" 2>/dev/null' EXIT
     if [ "$manager" != - ]; then
         "$manager" >"$case_dir/manager.log" 2>&1 &
         pid=$!
@@ -27,13 +28,17 @@ if [ "${1:-}" = --case ]; then
             done
         fi
     fi
-    "$driver" copy "$case_dir/copied" ${pid:+--after-read} >"$case_dir/said"
+    # A manager that hangs answers nothing and reads nothing while the program ends.
+    [ "$close" != hung ] || kill -STOP "$pid"
+    after_read=
+    [ -z "$pid" ] || [ "$close" != settled ] || after_read=--after-read
+    "$driver" copy "$case_dir/copied" $after_read >"$case_dir/said"
     # A manager puts its copy back once the owner is gone: pasted once it is there. A GTK
     # manager offers plain text with CR LF line ends, as GTK gives text/plain.
     for _ in $(seq 100); do
         "$driver" paste | tr -d '\r' >"$case_dir/pasted"
         [ -z "$pid" ] || ! cmp -s "$case_dir/pasted" "$case_dir/copied" || break
-        [ -n "$pid" ] || break
+        [ -n "$pid" ] && [ "$close" != hung ] || break
         sleep 0.05
     done
     exit 0
@@ -47,16 +52,17 @@ dir=$(mktemp -d)
 trap 'stop_private_xvfb; rm -rf "$dir"' EXIT
 failures=0
 # Qt's own hand-over waits up to five seconds for a manager's answer; a close is quick well
-# within that.
+# within that; a hung manager holds the end no longer than Qt's hand-over would.
 quick_ms=1000
+bounded_ms=6000
 kept="Recommandation copiée dans le presse-papiers"
 while_open="$kept ; elle y reste tant que le programme est ouvert"
 
 # One case, inside its own session: starts the manager (none for "-"), waits until it runs,
-# copies and closes, then pastes.
-#   one_case MANAGER CONFIRMATION SURVIVES(yes|no)
+# copies and closes, then pastes. SURVIVES "either" asserts nothing of the paste.
+#   one_case MANAGER CLOSE(settled|at-once) CONFIRMATION SURVIVES(yes|no|either)
 one_case() {
-    local manager=$1 confirmation=$2 survives=$3 case_dir="$dir/$1"
+    local manager=$1 close=$2 confirmation=$3 survives=$4 case_dir="$dir/$1-$2"
     mkdir -p "$case_dir/home" "$case_dir/runtime"
     chmod 700 "$case_dir/runtime"
     if ! start_private_xvfb "$case_dir"; then
@@ -67,7 +73,7 @@ one_case() {
     local status=0
     dbus-run-session -- env -i PATH="$PATH" HOME="$case_dir/home" \
         XDG_RUNTIME_DIR="$case_dir/runtime" DISPLAY="$display" QT_QPA_PLATFORM=xcb \
-        bash "$here/clipboard-manager.sh" --case "$driver" "$manager" "$case_dir" \
+        bash "$here/clipboard-manager.sh" --case "$driver" "$manager" "$case_dir" "$close" \
         >"$case_dir/log" 2>&1 || status=$?
     stop_private_xvfb
     local said close_ms pasted expected
@@ -78,8 +84,10 @@ one_case() {
     local problems=()
     [ "$status" -eq 0 ] || problems+=("the run failed ($status)")
     [ "$said" = "$confirmation" ] || problems+=("confirmation «$said», not «$confirmation»")
-    if [ -z "$close_ms" ] || [ "$close_ms" -ge "$quick_ms" ]; then
-        problems+=("the close took ${close_ms:-?} ms, not under $quick_ms")
+    local limit_ms=$quick_ms
+    [ "$close" != hung ] || limit_ms=$bounded_ms
+    if [ -z "$close_ms" ] || [ "$close_ms" -ge "$limit_ms" ]; then
+        problems+=("the close took ${close_ms:-?} ms, not under $limit_ms")
     fi
     if [ "$survives" = yes ] && { [ -z "$expected" ] || [ "$pasted" != "$expected" ]; }; then
         problems+=("pasted after the close: «$pasted», not the copy")
@@ -87,24 +95,30 @@ one_case() {
     if [ "$survives" = no ] && [ -n "$pasted" ]; then
         problems+=("pasted after the close: «$pasted», with nothing to keep it")
     fi
+    local fate=gone
+    [ -z "$expected" ] || [ "$pasted" != "$expected" ] || fate=kept
     if [ ${#problems[@]} -eq 0 ]; then
-        echo "PASS: $manager: the copy $([ "$survives" = yes ] && echo kept || echo gone), close ${close_ms} ms"
+        echo "PASS: $manager, closed $close: the copy $fate, close ${close_ms} ms"
     else
-        echo "FAIL: $manager:"
+        echo "FAIL: $manager, closed $close:"
         printf '    %s\n' "${problems[@]}"
         sed 's/^/    | /' "$case_dir/log"
         failures=$((failures + 1))
     fi
 }
 
-# manager, confirmation, whether the copy survives the close. parcellite keeps a copy without
-# owning CLIPBOARD_MANAGER, so the program cannot know of it and promises nothing.
-one_case - "$while_open" no
-for row in "xfce4-clipman|$kept|yes" "mate-settings-daemon|$kept|yes" \
-    "parcellite|$while_open|yes"; do
-    IFS='|' read -r manager confirmation survives <<<"$row"
+# manager, the close, confirmation, whether the copy survives the close. A close at once
+# does not wait for the manager to do anything with the copy. parcellite keeps a copy without
+# owning CLIPBOARD_MANAGER, so the program cannot know of it and promises nothing; it reads
+# the clipboard at intervals, so a close at once may come before it has read.
+one_case - at-once "$while_open" no
+for row in "xfce4-clipman|settled|$kept|yes" "xfce4-clipman|at-once|$kept|yes" \
+    "xfce4-clipman|hung|$kept|either" \
+    "mate-settings-daemon|settled|$kept|yes" "mate-settings-daemon|at-once|$kept|yes" \
+    "parcellite|settled|$while_open|yes" "parcellite|at-once|$while_open|either"; do
+    IFS='|' read -r manager close confirmation survives <<<"$row"
     if command -v "$manager" >/dev/null; then
-        one_case "$manager" "$confirmation" "$survives"
+        one_case "$manager" "$close" "$confirmation" "$survives"
     else
         echo "SKIP: $manager: not installed"
     fi

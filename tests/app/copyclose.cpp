@@ -3,12 +3,12 @@
 //       starts as the program does (the desktop's platform), walks the ASA 1 path to the
 //       result, copies it with Ctrl+C, writes the copied text to FILE and the confirmation
 //       on standard output; with --after-read, waits until a clipboard manager has the copy
-//       (taken over, or read and no more asked for), five seconds at most; then closes the
-//       result page
-//       and, once the application is gone, writes the milliseconds from the close to then
+//       (taken over, or its text read), five seconds at most, else closes at once; then
+//       closes the result page and, once the application is gone, writes the milliseconds
+//       from the close to then
 //   examens-copy-close paste     writes the clipboard's text on standard output
 //   examens-copy-close manager   exits 0 when a clipboard manager runs
-#include "kit/platform.h"
+#include "kit/clipboard.h"
 #include "pages/frmonderzoeken.h"
 #include "pages/registry.h"
 #include "print/desktopplatform.h"
@@ -29,8 +29,8 @@
 #include <cstring>
 
 namespace {
-// Sees the requests other clients make for the selections the program holds: when the text
-// was first asked for, and when the last request came.
+// Sees the requests other clients make for the selections the program holds: whether the
+// text has been asked for.
 class ReadWatch final : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
@@ -45,12 +45,10 @@ public:
         if (request->target == XCB_ATOM_STRING || target == "UTF8_STRING" || target == "MULTIPLE"
             || target.startsWith("text/"))
             read = true;
-        lastRequest.start();
         return false;
     }
 
     bool read = false;
-    QElapsedTimer lastRequest;
 
 private:
     static QByteArray atomName(xcb_atom_t atom)
@@ -67,12 +65,10 @@ private:
     }
 };
 
-// A manager has its copy: it took the clipboard over, or it read the text and has asked for
-// nothing more for a while, as a clinician's close comes well after a copy.
+// A manager has its copy: it took the clipboard over, or it was given the text.
 bool managerHasTheCopy(const ReadWatch &watch)
 {
-    return !QGuiApplication::clipboard()->ownsClipboard()
-        || (watch.read && watch.lastRequest.elapsed() > 250);
+    return !QGuiApplication::clipboard()->ownsClipboard() || watch.read;
 }
 
 int copyAndClose(int argc, char *argv[], const QString &file, bool afterRead)

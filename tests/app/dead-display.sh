@@ -24,11 +24,13 @@ for number in $(seq 4700 4799); do
     fi
 done
 
-# Runs the program with only the environment given; `status` and `own` (its own lines).
+# Runs the program with only the environment given and the arguments of `arguments`;
+# `status` and `own` (its own lines).
+arguments=()
 run() {
     status=0
     (cd "$dir" && ulimit -c 0 && env -i PATH="$PATH" HOME="$dir" "$@" "$program" \
-        >"$dir/out" 2>"$dir/err") || status=$?
+        "${arguments[@]}" >"$dir/out" 2>"$dir/err") || status=$?
     own=$(grep -F "$prefix" "$dir/err" || true)
 }
 
@@ -76,6 +78,11 @@ expect_display "dead Wayland display" \
 expect_display "no display at all" \
     "${prefix}aucun affichage : ni DISPLAY ni WAYLAND_DISPLAY n'est défini"
 expect_platform "missing plugin, no display" nosuchplugin QT_QPA_PLATFORM=nosuchplugin
+# The command line outranks the environment: its plugin failed, whatever the display.
+arguments=(-platform nosuchplugin)
+expect_platform "-platform naming a missing plugin, dead X display" nosuchplugin \
+    DISPLAY="$dead"
+arguments=()
 
 if command -v Xvfb >/dev/null && start_private_xvfb "$dir"; then
     expect_platform "missing plugin, live X display" nosuchplugin \

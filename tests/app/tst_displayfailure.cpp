@@ -15,32 +15,38 @@ private Q_SLOTS:
 void TstDisplayFailure::isDisplayFailure_data()
 {
     QTest::addColumn<QByteArray>("platform"); // QT_QPA_PLATFORM; empty when unset
+    QTest::addColumn<bool>("platformArgument");
     QTest::addColumn<bool>("displayAnswers");
     QTest::addColumn<bool>("displays");
 
-    QTest::newRow("Qt's own choice, no display answers") << QByteArray() << false << true;
+    QTest::newRow("Qt's own choice, no display answers") << QByteArray() << false << false << true;
     QTest::newRow("X11 then Wayland, no display answers")
-        << QByteArray("xcb;wayland") << false << true;
+        << QByteArray("xcb;wayland") << false << false << true;
     QTest::newRow("Wayland with options, no display answers")
-        << QByteArray("wayland-egl:nohighdpi") << false << true;
+        << QByteArray("wayland-egl:nohighdpi") << false << false << true;
     QTest::newRow("a live display: the plugin failed, or its library")
-        << QByteArray("xcb;wayland") << true << false;
+        << QByteArray("xcb;wayland") << false << true << false;
     QTest::newRow("a plugin that is not there, a live display")
-        << QByteArray("nosuchplugin") << true << false;
+        << QByteArray("nosuchplugin") << false << true << false;
     QTest::newRow("a plugin that is not there, no display")
-        << QByteArray("nosuchplugin") << false << false;
+        << QByteArray("nosuchplugin") << false << false << false;
     QTest::newRow("a display plugin, then another kind")
-        << QByteArray("xcb;eglfs") << false << false;
+        << QByteArray("xcb;eglfs") << false << false << false;
+    QTest::newRow("-platform naming a plugin that is not there, no display")
+        << QByteArray() << true << false << false;
+    QTest::newRow("-platform outranks a display plugin of the environment, no display")
+        << QByteArray("xcb") << true << false << false;
 }
 
 void TstDisplayFailure::isDisplayFailure()
 {
     QFETCH(QByteArray, platform);
+    QFETCH(bool, platformArgument);
     QFETCH(bool, displayAnswers);
     QFETCH(bool, displays);
-    QCOMPARE(
-        ::isDisplayFailure(std::string_view(platform.constData(), platform.size()), displayAnswers),
-        displays);
+    QCOMPARE(::isDisplayFailure(std::string_view(platform.constData(), platform.size()),
+                                platformArgument, displayAnswers),
+             displays);
 }
 
 void TstDisplayFailure::platformFailureLines_data()

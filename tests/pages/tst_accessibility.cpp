@@ -41,6 +41,7 @@ private Q_SLOTS:
     void windowsNamedWithTheirRoles();
     void pagesTellTheirQuestion_data();
     void pagesTellTheirQuestion();
+    void frameKnownWhenAskedAtOnce();
     void resultTextAnnounced();
     void calculatorEscapeBackToPage();
     void pictureButtonsHaveNames_data();
@@ -197,6 +198,17 @@ void TstAccessibility::pagesTellTheirQuestion()
     QCOMPARE(frame.windowTitle(), QStringLiteral("Examens préopératifs"));
     // The focus is in the frame, so a screen reader speaks the window with the focused button.
     QVERIFY(frame.Frame1->isAncestorOf(QApplication::focusWidget()));
+}
+
+// A screen reader may ask about a page's frame as soon as it is made, before any page holds
+// it: it is the filler all the same.
+void TstAccessibility::frameKnownWhenAskedAtOnce()
+{
+    QWidget window;
+    auto *const frame = new PageBox(QStringLiteral("Question 1"), &window);
+    QAccessibleInterface *const iface = QAccessible::queryAccessibleInterface(frame);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Client);
 }
 
 // The result page tells its result: with the button that has the focus when it opens, and

@@ -467,6 +467,7 @@ void click(QWidget *button)
 class TstWindows final : public QObject, private RegistryFixture {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -486,6 +487,12 @@ private:
     QWidget *open(const QString &name);
     void openInto(const QString &name, QPointer<QWidget> &window);
 };
+
+void TstWindows::initTestCase()
+{
+    // The program's style on every platform (app/look.cpp), not the platform's default.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+}
 
 void TstWindows::init()
 {

@@ -1,7 +1,9 @@
 #pragma once
 // Reading a printed page back from its PDF with poppler's tools (poppler-utils): its lines
-// of text, its words with their boxes, and the sizes of its fonts.
+// of text, its words with their boxes, the sizes of its fonts, and where its ink lies on
+// the paper.
 
+#include <QImage>
 #include <QList>
 #include <QProcess>
 #include <QRegularExpression>
@@ -9,6 +11,8 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QXmlStreamReader>
 
 namespace printedpage {
@@ -97,6 +101,70 @@ inline QList<int> fontSizes(const QString &pdf)
             sizes.append(xml.attributes().value(QStringLiteral("size")).toInt());
     }
     return sizes;
+}
+
+// Rows of ink on a page: [first, last] row of each run of rows that hold a dark pixel.
+struct Ink {
+    QList<std::pair<int, int>> bands;
+    int left = -1;
+};
+
+inline Ink inkOf(const QImage &page)
+{
+    Ink ink;
+    int bandStart = -1;
+    for (int y = 0; y < page.height(); ++y) {
+        int firstDark = -1;
+        for (int x = 0; x < page.width() && firstDark < 0; ++x) {
+            if (qGray(page.pixel(x, y)) < 128)
+                firstDark = x;
+        }
+        if (firstDark >= 0) {
+            if (bandStart < 0)
+                bandStart = y;
+            if (ink.left < 0 || firstDark < ink.left)
+                ink.left = firstDark;
+        } else if (bandStart >= 0) {
+            ink.bands.append({bandStart, y - 1});
+            bandStart = -1;
+        }
+    }
+    return ink;
+}
+
+// The page as it comes out of the printer, rendered: the heading, an empty line and ten
+// lines at 12 points, starting 2 cm from the left and the top edge of the paper.
+inline void verifyTenLinesOnPaper(const QString &pdf)
+{
+    constexpr int dpi = 150;
+    constexpr double pixelsPerMm = dpi / 25.4;
+    QTemporaryDir renders;
+    const QString prefix = renders.filePath(QStringLiteral("page"));
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-q"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
+         QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, prefix});
+    const QImage page(prefix + QStringLiteral(".png"));
+    QVERIFY(!page.isNull());
+    const Ink ink = inkOf(page);
+    QCOMPARE(ink.bands.size(), 11);
+    const int pitch = ink.bands.at(2).first - ink.bands.at(1).first;
+    QVERIFY(pitch > 0);
+    const int afterHeading = ink.bands.at(1).first - ink.bands.at(0).first;
+    // Tops of ink differ a little from line to line with the letters: an empty line is
+    // told by a gap of two lines, not one or three.
+    QVERIFY2(qAbs(afterHeading - 2 * pitch) <= pitch / 4,
+             qPrintable(QString::number(afterHeading)));
+    for (int i = 2; i < ink.bands.size(); ++i)
+        QVERIFY(qAbs(ink.bands.at(i).first - ink.bands.at(i - 1).first - pitch) <= pitch / 4);
+    // 12 points: lines of a common face are 1.1 to 1.25 times the size apart.
+    const double pitchPoints = pitch / pixelsPerMm / 25.4 * 72.0;
+    QVERIFY2(pitchPoints > 12.0 * 1.05 && pitchPoints < 12.0 * 1.3,
+             qPrintable(QString::number(pitchPoints)));
+    const double leftMm = ink.left / pixelsPerMm;
+    const double topMm = ink.bands.first().first / pixelsPerMm;
+    // Ink starts a little inside the text's box: right of its origin, below its top.
+    QVERIFY2(leftMm >= 19.8 && leftMm <= 20.8, qPrintable(QString::number(leftMm)));
+    QVERIFY2(topMm >= 19.8 && topMm <= 21.5, qPrintable(QString::number(topMm)));
 }
 
 } // namespace printedpage

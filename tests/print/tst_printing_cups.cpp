@@ -19,13 +19,13 @@
 #include "printedpage.h"
 #include "support/asa23examples.h"
 #include "support/recordingplatform.h"
+#include "tenlineresult.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -59,37 +59,6 @@ QStringList lpstat(const QStringList &arguments)
     return nonEmptyLines(run(QStringLiteral("lpstat"), arguments));
 }
 
-// Rows of ink on a page: [first, last] row of each run of rows that hold a dark pixel.
-struct Ink {
-    QList<std::pair<int, int>> bands;
-    int left = -1;
-};
-
-Ink inkOf(const QImage &page)
-{
-    Ink ink;
-    int bandStart = -1;
-    for (int y = 0; y < page.height(); ++y) {
-        int firstDark = -1;
-        for (int x = 0; x < page.width() && firstDark < 0; ++x) {
-            if (qGray(page.pixel(x, y)) < 128)
-                firstDark = x;
-        }
-        if (firstDark >= 0) {
-            if (bandStart < 0)
-                bandStart = y;
-            if (ink.left < 0 || firstDark < ink.left)
-                ink.left = firstDark;
-        } else if (bandStart >= 0) {
-            ink.bands.append({bandStart, y - 1});
-            bandStart = -1;
-        }
-    }
-    return ink;
-}
-
-constexpr int dpi = 150;
-constexpr double pixelsPerMm = dpi / 25.4;
 constexpr double pointsPerCm = 72.0 / 2.54;
 // Time for a job to reach the printer, had the scheduler accepted one: a job that never comes
 // leaves no state to wait on, so the tests that expect none give one this long to arrive.
@@ -158,21 +127,9 @@ QStringList TstPrintingCups::jobFiles() const
     return m_jobs.entryList({QStringLiteral("job-*.pdf")}, QDir::Files, QDir::Name);
 }
 
-// The answers of the longest result, set on the pages, and the result page shown.
 FrmOnderzoeken &TstPrintingCups::showTenLineResult()
 {
-    const Asa23Example v = tenLines();
-    Registry &pages = *m_registry;
-    pages.leeftijd().leeftijd = v.leeftijd;
-    pages.heelkunde().heelkunde = v.heelkunde;
-    pages.asa().asa = v.asa;
-    pages.obees().obees = v.obees;
-    for (const auto &[name, field] : comorbidityFields)
-        pages.comorbiditeit().*field = v.comorbiditeit.contains(name);
-    pages.anesthesie().anesthesie = v.anesthesie;
-    FrmOnderzoeken &result = pages.onderzoeken();
-    result.showPage();
-    return result;
+    return ::showTenLineResult(*m_registry);
 }
 
 void TstPrintingCups::setSchedulerStopped(bool stopped)
@@ -229,35 +186,7 @@ void TstPrintingCups::printsOneJob()
 
     // The printer's own PDF is made by Ghostscript from the PostScript of the queue's
     // filters, with fonts whose text poppler cannot read back: its page is rendered.
-    // The rendered page: the heading, an empty line and ten lines, starting at 2 cm from
-    // the left and the top edge of the paper.
-    QTemporaryDir renders;
-    const QString prefix = renders.filePath(QStringLiteral("page"));
-    run(QStringLiteral("pdftoppm"),
-        {QStringLiteral("-q"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
-         QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, prefix});
-    const QImage page(prefix + QStringLiteral(".png"));
-    QVERIFY(!page.isNull());
-    const Ink ink = inkOf(page);
-    QCOMPARE(ink.bands.size(), 11);
-    const int pitch = ink.bands.at(2).first - ink.bands.at(1).first;
-    QVERIFY(pitch > 0);
-    const int afterHeading = ink.bands.at(1).first - ink.bands.at(0).first;
-    // Tops of ink differ a little from line to line with the letters: an empty line is
-    // told by a gap of two lines, not one or three.
-    QVERIFY2(qAbs(afterHeading - 2 * pitch) <= pitch / 4,
-             qPrintable(QString::number(afterHeading)));
-    for (int i = 2; i < ink.bands.size(); ++i)
-        QVERIFY(qAbs(ink.bands.at(i).first - ink.bands.at(i - 1).first - pitch) <= pitch / 4);
-    // 12 points: lines of a common face are 1.1 to 1.25 times the size apart.
-    const double pitchPoints = pitch / pixelsPerMm / 25.4 * 72.0;
-    QVERIFY2(pitchPoints > 12.0 * 1.05 && pitchPoints < 12.0 * 1.3,
-             qPrintable(QString::number(pitchPoints)));
-    const double leftMm = ink.left / pixelsPerMm;
-    const double topMm = ink.bands.first().first / pixelsPerMm;
-    // Ink starts a little inside the text's box: right of its origin, below its top.
-    QVERIFY2(leftMm >= 19.8 && leftMm <= 20.8, qPrintable(QString::number(leftMm)));
-    QVERIFY2(topMm >= 19.8 && topMm <= 21.5, qPrintable(QString::number(topMm)));
+    printedpage::verifyTenLinesOnPaper(pdf);
 }
 
 // The click alone, for a run under strace: no helper program, no temporary folder, nothing

@@ -7,6 +7,7 @@
 #include "windows/frmcalc.h"
 #include "windows/frmheelkundeinfo.h"
 #include "windows/frmheelkundeuitgebreid.h"
+#include "windows/spokenlists.h"
 #include "windows/surgerylists.h"
 
 #include <QAccessible>
@@ -75,6 +76,7 @@ Q_DECLARE_METATYPE(PopupMaker)
 class TstAccessibleWindows final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void cleanup();
 
     void cellsNamedWithHeadings_data();
@@ -82,6 +84,8 @@ private Q_SLOTS:
     void everyCellSpoken_data();
     void everyCellSpoken();
     void listsNamedWithTheirItems();
+    void listAskedAboutBeforeItIsSet_data();
+    void listAskedAboutBeforeItIsSet();
     void listItemsReadByTheArrows_data();
     void listItemsReadByTheArrows();
     void bmiResultSpokenOnTheButton();
@@ -92,6 +96,13 @@ private:
     ActivationTracker m_activation;
     QWidget m_page;
 };
+
+// The program's factory hands Qt the lists' interfaces; this floor's part of it.
+void TstAccessibleWindows::initTestCase()
+{
+    QAccessible::installFactory(
+        [](const QString &, QObject *object) { return spokenListInterface(object); });
+}
 
 void TstAccessibleWindows::cleanup()
 {
@@ -205,6 +216,47 @@ void TstAccessibleWindows::listsNamedWithTheirItems()
             QCOMPARE(iface->indexOfChild(item), i);
         }
     }
+}
+
+void TstAccessibleWindows::listAskedAboutBeforeItIsSet_data()
+{
+    QTest::addColumn<QStringList>("first"); // the items of a list set before, if any
+    QTest::newRow("a label never set") << QStringList();
+    QTest::newRow("a label set anew") << QStringList{QStringLiteral("old")};
+}
+
+// A screen reader may ask about a label as soon as it is made: its view is then a list all
+// the same, and tells the list set afterwards.
+void TstAccessibleWindows::listAskedAboutBeforeItIsSet()
+{
+    QFETCH(QStringList, first);
+    QWidget window;
+    auto *const label = new SpokenListLabel(&window);
+    if (!first.isEmpty())
+        label->setSpokenList(QStringLiteral("OLD"), first);
+    QAccessibleInterface *const iface = QAccessible::queryAccessibleInterface(label);
+    QVERIFY(iface);
+    QCOMPARE(iface->childCount(), int(first.size()));
+    if (!first.isEmpty())
+        QVERIFY(iface->child(0));
+
+    const QStringList items{QStringLiteral("one"), QStringLiteral("two")};
+    label->setSpokenList(QStringLiteral("GRADE"), items);
+    label->setCurrent(1);
+    QCOMPARE(QAccessible::queryAccessibleInterface(label), iface);
+    QCOMPARE(iface->role(), QAccessible::List);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("GRADE"));
+    QCOMPARE(iface->childCount(), int(items.size()));
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface *const item = iface->child(i);
+        QVERIFY(item && item->isValid());
+        QCOMPARE(item->text(QAccessible::Name), items[i]);
+        QCOMPARE(item->parent(), iface);
+        QCOMPARE(iface->indexOfChild(item), i);
+        QCOMPARE(item->state().focused, i == 1);
+    }
+    QCOMPARE(iface->focusChild(), iface->child(1));
+    QVERIFY(!iface->child(int(items.size())));
 }
 
 // The item of the detailed list that a screen reader is told has the focus, as "GRADE: item";
