@@ -207,6 +207,8 @@ void PageFrame::ignoreSecondHalfOfDoubleClick(QAbstractButton &button)
 {
     m_guardedButtons.append(&button);
     button.installEventFilter(this);
+    connect(&button, &QAbstractButton::pressed, this,
+            [this] { m_lastPress = std::exchange(m_pressBeingHandled, {}); });
 }
 
 void PageFrame::showEvent(QShowEvent *event)
@@ -250,12 +252,12 @@ bool PageFrame::eventFilter(QObject *watched, QEvent *event)
     if (const std::optional<ButtonPress> press = buttonPress(*event)) {
         if (isSecondHalfOfDoubleClick(*watched, *press))
             return true;
-        m_lastPress = *press;
+        m_pressBeingHandled = *press;
     }
-    // A press dragged off the button, which is up again before the release, clicks nothing.
-    const auto *const button = qobject_cast<const QAbstractButton *>(watched);
-    if (event->type() == QEvent::MouseButtonRelease && button && !button->isDown())
-        m_lastPress = {};
+    // A press the button made no pressed of (another mouse button, a second Enter while it
+    // animates the first) is over by its release.
+    if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease)
+        m_pressBeingHandled = {};
     return QWidget::eventFilter(watched, event);
 }
 
@@ -277,7 +279,6 @@ void PageFrame::nextClicked()
 {
     rememberWindowState();
     carryOut(decideNext());
-    m_lastPress = {}; // a press that ended in a message is done with
 }
 
 void PageFrame::previousClicked()

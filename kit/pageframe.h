@@ -127,8 +127,11 @@ private:
     ButtonPress m_broughtUpBy;
     // The button that had the focus when the page showed, while it keeps it; else null.
     const QObject *m_focusSinceShown = nullptr;
-    // The latest press of a guarded button that went through, until it brings up a page or
-    // comes to nothing.
+    // The press event a guarded button is handling, until the button's pressed takes it.
+    ButtonPress m_pressBeingHandled;
+    // What made the latest pressed of a guarded button, until its click brings up a page:
+    // nothing for an assistive technology's press, which makes no events. Every click
+    // follows a pressed, so a press that ended in no click never reaches a page.
     ButtonPress m_lastPress;
     QList<const QObject *> m_guardedButtons;
 };

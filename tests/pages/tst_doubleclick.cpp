@@ -34,6 +34,8 @@ Q_DECLARE_METATYPE(Page)
 namespace {
 // The desktops' usual double-click interval.
 constexpr int interval = 400;
+// An interval that every press of a test falls within, however slow the machine.
+constexpr int longInterval = 5000;
 
 class Hands;
 
@@ -49,11 +51,18 @@ enum class Act {
     ClickThenEnter,             // a click on Next; Enter on the focused Next
     SpaceThenClick,             // Space on Next; a click on Next
 };
+// A press of Next that clicks nothing.
+enum class Unclicked {
+    DraggedOff,          // the pointer pressed on it and released off it
+    SpaceThenFocusMoved, // Space pressed, Tab while it is down
+    WindowDeactivated,   // the pointer pressed on it, another window activated
+};
 } // namespace
 
 Q_DECLARE_METATYPE(Press)
 Q_DECLARE_METATYPE(Input)
 Q_DECLARE_METATYPE(Act)
+Q_DECLARE_METATYPE(Unclicked)
 
 class TstDoubleClick final : public QObject, private RegistryFixture {
     Q_OBJECT
@@ -66,7 +75,8 @@ private Q_SLOTS:
     void deliberatePressActs_data();
     void deliberatePressActs();
     void assistiveTechnologyPressGoesThrough();
-    void pressDraggedOffBringsNothingUp();
+    void unclickedPressBringsNothingUp_data();
+    void unclickedPressBringsNothingUp();
     void realDoubleClick_data();
     void realDoubleClick();
     void realDeliberatePress_data() { deliberatePressActs_data(); }
@@ -127,23 +137,22 @@ constexpr Step steps[] = {
 };
 
 // The deliberate presses, each on a page that Next brought up and that has a Previous: where
-// the press leads (back to the page before, or on as Next would), and how long after the
-// first press it comes.
+// the press leads (back to the page before, or on as Next would). Each is named by how long
+// after the first press a user made it; the test makes it within any interval.
 struct Deliberate {
     const char *name;
     Act act;
-    int delay;
     bool back; // the press is of Previous, back to the page before; else of Next, on
 };
 
 constexpr Deliberate deliberates[] = {
-    {"Space, then Tab and Space 150 ms after",                              Act::SpaceThenTabAndSpace,       150, true},
-    {"Space, then Tab and Space 300 ms after",                              Act::SpaceThenTabAndSpace,       300, true},
-    {"Enter, then Tab and Enter 250 ms after",                              Act::EnterThenTabAndEnter,       250, true},
-    {"Enter, then Enter on Next after the focus left and came back",        Act::EnterThenFocusBackAndEnter, 250, false},
-    {"click, then the pointer moved to Previous and clicked 367 ms after",  Act::ClickThenClickOnPrevious,   367, true},
-    {"click, then Enter 200 ms after",                                      Act::ClickThenEnter,             200, false},
-    {"Space, then a click 370 ms after",                                    Act::SpaceThenClick,             370, false},
+    {"Space, then Tab and Space 150 ms after",                              Act::SpaceThenTabAndSpace,       true},
+    {"Space, then Tab and Space 300 ms after",                              Act::SpaceThenTabAndSpace,       true},
+    {"Enter, then Tab and Enter 250 ms after",                              Act::EnterThenTabAndEnter,       true},
+    {"Enter, then Enter on Next after the focus left and came back",        Act::EnterThenFocusBackAndEnter, false},
+    {"click, then the pointer moved to Previous and clicked 367 ms after",  Act::ClickThenClickOnPrevious,   true},
+    {"click, then Enter 200 ms after",                                      Act::ClickThenEnter,             false},
+    {"Space, then a click 370 ms after",                                    Act::SpaceThenClick,             false},
 };
 // clang-format on
 
@@ -377,14 +386,13 @@ void TstDoubleClick::deliberatePressActs_data()
     QTest::addColumn<int>("asa");
     QTest::addColumn<Page>("shown");
     QTest::addColumn<Act>("act");
-    QTest::addColumn<int>("delay"); // ms from the first press to the second
     QTest::addColumn<Page>("leads");
     // clang-format off
     for (const Step &step : steps) {
         if (step.press != Press::Next || step.shown == Page::Onderzoeken)
             continue;
         for (const Deliberate &deliberate : deliberates) {
-            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(step.name), QLatin1String(deliberate.name)))) << step.from << step.asa << step.shown << deliberate.act << deliberate.delay << (deliberate.back ? step.from : step.later);
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(step.name), QLatin1String(deliberate.name)))) << step.from << step.asa << step.shown << deliberate.act << (deliberate.back ? step.from : step.later);
         }
     }
     // clang-format on
@@ -413,16 +421,44 @@ void TstDoubleClick::assistiveTechnologyPressGoesThrough()
     expectActive(pages().asa());
 }
 
-// A press dragged off Next clicks nothing; when a screen reader then presses Next, the page
-// it brings up ignores no click where that press was.
-void TstDoubleClick::pressDraggedOffBringsNothingUp()
+void TstDoubleClick::unclickedPressBringsNothingUp_data()
 {
+    QTest::addColumn<Unclicked>("unclicked");
+    QTest::newRow("a press dragged off") << Unclicked::DraggedOff;
+    QTest::newRow("Space, then the focus moved") << Unclicked::SpaceThenFocusMoved;
+    QTest::newRow("a press, then another window activated") << Unclicked::WindowDeactivated;
+}
+
+// A press of Next that clicks nothing; when a screen reader then presses Next, the page it
+// brings up ignores no press where that press was.
+void TstDoubleClick::unclickedPressBringsNothingUp()
+{
+    QFETCH(Unclicked, unclicked);
+    setDoubleClickInterval(longInterval);
     PageFrame &leeftijd = startOn(Page::Leeftijd, 2);
     QWindow *const window = leeftijd.windowHandle();
     const QPoint place = centreOf(*leeftijd.CmdVolgende);
-    QTest::mousePress(window, Qt::LeftButton, {}, place);
-    QTest::mouseMove(window, place - QPoint(0, 100));
-    QTest::mouseRelease(window, Qt::LeftButton, {}, place - QPoint(0, 100));
+    QWidget other;
+    switch (unclicked) {
+    case Unclicked::DraggedOff:
+        QTest::mousePress(window, Qt::LeftButton, {}, place);
+        QTest::mouseMove(window, place - QPoint(0, 100));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, place - QPoint(0, 100));
+        break;
+    case Unclicked::SpaceThenFocusMoved:
+        QTest::keyPress(leeftijd.CmdVolgende, Qt::Key_Space);
+        QTest::keyClick(leeftijd.CmdVolgende, Qt::Key_Tab);
+        QVERIFY(!leeftijd.CmdVolgende->hasFocus());
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Space);
+        break;
+    case Unclicked::WindowDeactivated:
+        QTest::mousePress(window, Qt::LeftButton, {}, place);
+        other.show();
+        other.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &other);
+        break;
+    }
+    QVERIFY(!leeftijd.CmdVolgende->isDown());
     QCOMPARE(visiblePages(pages()), QList<QWidget *>{&leeftijd});
 
     QAccessibleInterface *const button =
@@ -431,7 +467,11 @@ void TstDoubleClick::pressDraggedOffBringsNothingUp()
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     FrmHeelkunde &heelkunde = pages().heelkunde();
     expectActive(heelkunde);
-    QTest::mouseClick(heelkunde.windowHandle(), Qt::LeftButton, {}, place);
+    QTRY_COMPARE(QApplication::focusWidget(), heelkunde.CmdVolgende);
+    if (unclicked == Unclicked::SpaceThenFocusMoved)
+        pressOnFocus(Qt::Key_Space);
+    else
+        QTest::mouseClick(heelkunde.windowHandle(), Qt::LeftButton, {}, place);
     QTRY_COMPARE(visiblePages(pages()), QList<QWidget *>{&pages().asa()});
 }
 
@@ -506,20 +546,20 @@ void TstDoubleClick::realDeliberatePress()
     pressDeliberately(hands);
 }
 
-// The first press of the row, then within the interval the deliberate one, which acts.
+// The first press of the row, then within the interval the deliberate one, which acts. The
+// interval is long for that one, so that a guard that swallowed it would fail however
+// slowly the hands press; the first press falls outside any.
 void TstDoubleClick::pressDeliberately(Hands &hands)
 {
     QFETCH(Page, from);
     QFETCH(int, asa);
     QFETCH(Page, shown);
     QFETCH(Act, act);
-    QFETCH(int, delay);
     QFETCH(Page, leads);
 
+    setDoubleClickInterval(0);
     PageFrame &first = startOn(from, asa);
     PageFrame &next = pages().page(shown);
-    QElapsedTimer sinceFirst;
-    sinceFirst.start();
     switch (act) {
     case Act::SpaceThenTabAndSpace:
     case Act::SpaceThenClick:
@@ -536,7 +576,7 @@ void TstDoubleClick::pressDeliberately(Hands &hands)
     }
     expectActive(next);
     QTRY_COMPARE(QApplication::focusWidget(), next.CmdVolgende);
-    pressFallsAt(sinceFirst, delay);
+    setDoubleClickInterval(longInterval);
 
     switch (act) {
     case Act::SpaceThenTabAndSpace:

@@ -271,9 +271,9 @@ void TstPrintingCups::endingWithJobPendingIsPrompt()
     const QStringList jobsBefore = jobFiles();
     setSchedulerStopped(true);
     QTest::mouseClick(result.CmdPrint, Qt::LeftButton);
+    QCOMPARE(printQueue().pendingJobs(), 1);
     // The job's request on its way to the stopped server, which shows nothing of it to wait on.
     QTest::qWait(500);
-    QCOMPARE(printQueue().pendingJobs(), 1);
 
     QElapsedTimer clock;
     clock.start();
