@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <ranges>
 #include <span>
 
 class QButtonGroup;
@@ -32,12 +31,14 @@ public:
 
 // The place of `row` in pixels, relative to its container.
 QRect rowRect(const ControlRow &row);
-// The area that `rows`, a range of ControlRow, span, in pixels, relative to their container.
-template <std::ranges::input_range Rows> QRect rowsArea(Rows &&rows)
+// The area that `rows` span, in pixels, relative to their container; `rowOf` gives the
+// ControlRow of each of them.
+template <typename Rows, typename RowOf = std::identity>
+QRect rowsArea(const Rows &rows, RowOf rowOf = {})
 {
     QRect area;
-    for (const ControlRow &row : rows)
-        area |= rowRect(row);
+    for (const auto &entry : rows)
+        area |= rowRect(std::invoke(rowOf, entry));
     return area;
 }
 
@@ -61,8 +62,8 @@ void deselectAll(QButtonGroup &group);
 template <typename Table>
 ControlGroup *checkBoxGroup(QWidget *container, const QString &question, const Table &table)
 {
-    const auto rows = table | std::views::transform([](const auto &entry) { return entry.row; });
-    return new ControlGroup(container, QStringLiteral("CheckBoxes"), question, rowsArea(rows));
+    const QRect area = rowsArea(table, [](const auto &entry) { return entry.row; });
+    return new ControlGroup(container, QStringLiteral("CheckBoxes"), question, area);
 }
 
 // A check box in `group`, `row` giving its place in the group's container.
