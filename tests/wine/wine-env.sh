@@ -7,6 +7,9 @@ wine=/usr/lib/wine/wine64
 : "${WINEPREFIX:?WINEPREFIX: the Wine prefix of the tests}"
 : "${EXAMENS_WINDOWS_QT:?EXAMENS_WINDOWS_QT: Qt for Windows, as scripts/windows.sh builds it}"
 export WINEPREFIX WINEDEBUG=${WINEDEBUG:--all}
+# Wine names the host's files in the locale's character set: in a plain POSIX locale the
+# installer's folder "Examens préopératifs" would not be the one the tests look for.
+export LC_ALL=C.UTF-8
 # No Mono or Gecko: nothing here needs .NET or a browser, and Wine would offer to fetch them.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 # Windows paths, on Wine's drive Z: (the root of the host's file system).
