@@ -71,9 +71,13 @@ one_case() {
         return
     fi
     local status=0
-    dbus-run-session -- env -i PATH="$PATH" HOME="$case_dir/home" \
+    # A clean environment with the private bus in it (the bus set after the clearing); the
+    # sanitizers' settings go through, so that a sanitizer build keeps its suppressions.
+    env -i PATH="$PATH" HOME="$case_dir/home" \
+        ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} \
+        ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
         XDG_RUNTIME_DIR="$case_dir/runtime" DISPLAY="$display" QT_QPA_PLATFORM=xcb \
-        bash "$here/clipboard-manager.sh" --case "$driver" "$manager" "$case_dir" "$close" \
+        dbus-run-session -- bash "$here/clipboard-manager.sh" --case "$driver" "$manager" "$case_dir" "$close" \
         >"$case_dir/log" 2>&1 || status=$?
     stop_private_xvfb
     local said close_ms pasted expected
