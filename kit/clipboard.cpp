@@ -103,7 +103,11 @@ DesktopClipboard::~DesktopClipboard()
 
 CopyLasts DesktopClipboard::copy(const QString &text, const QWidget &window)
 {
-    QGuiApplication::clipboard()->setText(text);
+    QClipboard *const clipboard = QGuiApplication::clipboard();
+    clipboard->setText(text);
+    // A refused copy is only a warning of Qt's: what the clipboard serves now tells.
+    if (clipboard->text() != text)
+        return CopyLasts::NotAtAll;
     if (systemKeepsCopies())
         return CopyLasts::BeyondTheProgram;
     if (!clipboardManagerRuns())

@@ -214,6 +214,12 @@ QString FrmOnderzoeken::copiedText() const
 void FrmOnderzoeken::copyRecommendation()
 {
     const CopyLasts lasts = pages().platform().copy(copiedText(), *this);
+    if (lasts == CopyLasts::NotAtAll) {
+        // A paste would give what was copied before, maybe another patient's: said aloud and
+        // on the screen.
+        showPrompt(pages().platform(), copyRefusedMessage());
+        return;
+    }
     // Where nothing keeps the copy once the program has ended, the clinician is told so.
     m_copiedNotice->say(lasts == CopyLasts::BeyondTheProgram
                             ? QStringLiteral("Recommandation copiée dans le presse-papiers")

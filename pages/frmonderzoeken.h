@@ -18,7 +18,8 @@ struct PatientAnswers;
 // active window and at each print, so that it never shows or prints an earlier patient's.
 // On demand it tells why: the reasons of a line as its tooltip, of every line in a window
 // of their own ("Pourquoi ?") and as the result's description for a screen reader; and it
-// copies the recommendation as plain text ("Copier", Ctrl+C), which a screen reader confirms.
+// copies the recommendation as plain text ("Copier", Ctrl+C), which a screen reader confirms
+// (a copy the clipboard refused is said in a prompt).
 class FrmOnderzoeken final : public PageFrame {
     Q_OBJECT
 public:
@@ -36,6 +37,12 @@ public:
 
     // What "Copier" puts on the clipboard: the heading, then one line shown a line, LF.
     QString copiedText() const;
+    // The prompt shown when the clipboard refused the copy.
+    static QString copyRefusedMessage()
+    {
+        return QStringLiteral("La recommandation n'a pas pu être copiée dans le presse-papiers. "
+                              "Réessayez dans un instant.");
+    }
     // The index in the result of the line that `point` (in LblOnderzoeken) lies on, with
     // the area of that line in `area`; -1 off every line.
     int lineAt(const QPoint &point, QRect *area = nullptr) const;

@@ -1,6 +1,7 @@
 // What the result page offers beyond its label and its two buttons: the recommendation
 // copied as plain text, and the reasons of every line, in the pages' own words, as a
 // line's tooltip, in the "Pourquoi ?" window and as the result's description.
+#include "kit/clipboard.h"
 #include "pages/frmanemie.h"
 #include "pages/frmanesthesie.h"
 #include "pages/frmasa.h"
@@ -32,6 +33,13 @@
 #include <QToolTip>
 
 #include <functional>
+
+#if defined(Q_OS_WIN)
+#include <windows.h>
+
+#include <future>
+#include <thread>
+#endif
 
 namespace {
 
@@ -96,6 +104,7 @@ private Q_SLOTS:
     void menuFromMouseAndKeyboard();
     void copyConfirmedToAScreenReader_data();
     void copyConfirmedToAScreenReader();
+    void desktopCopyRefusedWhileTheClipboardIsHeld();
     void reasonsWindowOpensAndGoesAway();
     void answersOfThePatient_data();
     void answersOfThePatient();
@@ -475,22 +484,30 @@ void TstResultReasons::copyConfirmedToAScreenReader_data()
 {
     QTest::addColumn<CopyLasts>("lasts");
     QTest::addColumn<QString>("confirmation");
+    QTest::addColumn<QString>("prompt");
     QTest::newRow("kept once the program has ended")
         << CopyLasts::BeyondTheProgram
-        << QStringLiteral("Recommandation copiée dans le presse-papiers");
+        << QStringLiteral("Recommandation copiée dans le presse-papiers") << QString();
     QTest::newRow("nothing keeps it once the program has ended")
         << CopyLasts::WhileTheProgramRuns
         << QStringLiteral("Recommandation copiée dans le presse-papiers ; elle y reste tant "
-                          "que le programme est ouvert");
+                          "que le programme est ouvert")
+        << QString();
+    QTest::newRow("the clipboard refused it")
+        << CopyLasts::NotAtAll << QString()
+        << QStringLiteral("La recommandation n'a pas pu être copiée dans le presse-papiers. "
+                          "Réessayez dans un instant.");
 }
 
 // Shift+F10 and Enter copy the recommendation, and a notification in the page tells a
 // screen reader so, again at each copy, and how long the copy lasts where it ends with the
-// program.
+// program; a copy the clipboard refused is said in a prompt, seen and heard, and claimed by
+// no notification.
 void TstResultReasons::copyConfirmedToAScreenReader()
 {
     QFETCH(CopyLasts, lasts);
     QFETCH(QString, confirmation);
+    QFETCH(QString, prompt);
     m_platform.copyLasts = lasts;
     FrmOnderzoeken &result = showResult(asa23Patient(tenLines()));
     QObject *const notice = result.findChild<QObject *>(QStringLiteral("SpokenNotice"));
@@ -501,13 +518,73 @@ void TstResultReasons::copyConfirmedToAScreenReader()
     QCOMPARE(iface->parent()->object(), &result);
     QCOMPARE(iface->text(QAccessible::Name), QString()); // nothing told before a copy
     QGuiApplication::clipboard()->clear();
+    m_platform.messages.clear();
 
     QTest::keyClick(result.CmdStart, Qt::Key_F10, Qt::ShiftModifier);
     QTRY_VERIFY(result.resultMenu()->isVisible());
     QTest::keyClick(result.resultMenu(), Qt::Key_Return);
     QTRY_VERIFY(!result.resultMenu()->isVisible());
-    QCOMPARE(QGuiApplication::clipboard()->text(), result.copiedText());
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             prompt.isEmpty() ? result.copiedText() : QString());
     QCOMPARE(iface->text(QAccessible::Name), confirmation);
+    QCOMPARE(m_platform.messages.size(), prompt.isEmpty() ? 0 : 1);
+    if (!prompt.isEmpty()) {
+        QCOMPARE(m_platform.messages.first().caption, QStringLiteral(" "));
+        QCOMPARE(m_platform.messages.first().text, prompt);
+        QCOMPARE(m_platform.messages.first().buttons, MessageButtons::Ok);
+    }
+}
+
+#if defined(Q_OS_WIN)
+namespace {
+// Another program's hold on the clipboard, from its opening until the end of the scope.
+class ClipboardHeldOpen {
+public:
+    ClipboardHeldOpen()
+        : m_holder([this] {
+            const bool opened = OpenClipboard(nullptr);
+            m_opened.set_value(opened);
+            m_release.get_future().wait();
+            if (opened)
+                CloseClipboard();
+        })
+    {
+    }
+    ~ClipboardHeldOpen()
+    {
+        m_release.set_value();
+        m_holder.join();
+    }
+    bool opened() { return m_openedOnce.get(); }
+
+private:
+    std::promise<bool> m_opened;
+    std::future<bool> m_openedOnce = m_opened.get_future();
+    std::promise<void> m_release;
+    std::thread m_holder;
+};
+} // namespace
+#endif
+
+// The desktop's copy reads back what the clipboard took: a copy goes through and is said to
+// last; on Windows, while another program holds the clipboard open, the system refuses it
+// (Qt only warns) and does not hold it, and it is said to last not at all; once the hold
+// ends it goes through.
+void TstResultReasons::desktopCopyRefusedWhileTheClipboardIsHeld()
+{
+    FrmOnderzoeken &result = showResult(asa23Patient(tenLines()));
+    DesktopClipboard clipboard;
+    const QString text = result.copiedText();
+#if defined(Q_OS_WIN)
+    {
+        ClipboardHeldOpen held;
+        QVERIFY(held.opened());
+        QCOMPARE(clipboard.copy(text, result), CopyLasts::NotAtAll);
+    }
+    QVERIFY(QGuiApplication::clipboard()->text() != text);
+#endif
+    QVERIFY(clipboard.copy(text, result) != CopyLasts::NotAtAll);
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
 }
 
 // "Pourquoi ?" from the keyboard opens the reasons window, active, read-only, holding every

@@ -1,7 +1,8 @@
 #pragma once
 // A platform for tests: records every message box and answers it from a queue, records
 // every text printed, puts every copy on the clipboard, saying that it lasts as the test
-// says, and records the end of the program instead of ending the test run.
+// says (a copy that lasts not at all leaves the clipboard as it was), and records the end
+// of the program instead of ending the test run.
 
 #include "kit/platform.h"
 
@@ -33,7 +34,8 @@ public:
 
     CopyLasts copy(const QString &text, const QWidget &) override
     {
-        QGuiApplication::clipboard()->setText(text);
+        if (copyLasts != CopyLasts::NotAtAll)
+            QGuiApplication::clipboard()->setText(text);
         return copyLasts;
     }
 
