@@ -17,7 +17,7 @@ enum class MessageResult { Ok = 1, Yes = 6, No = 7 };
 
 // How long a copy stays on the system clipboard: also once the program has ended (the system
 // or a clipboard manager keeps it), only while the program runs, which serves it, or not at
-// all: the clipboard refused it (another program held it open), and holds what it held.
+// all: the clipboard refused it (another program held it open).
 enum class CopyLasts { BeyondTheProgram, WhileTheProgramRuns, NotAtAll };
 
 struct MessageRequest {
