@@ -101,6 +101,7 @@ public:
     {
     }
     void pictureMessagesAs(const QString &name) { m_name = name; }
+    void refuseCopies() { m_copyLasts = CopyLasts::NotAtAll; }
 
     MessageResult showMessage(const MessageRequest &request) override
     {
@@ -112,15 +113,13 @@ public:
         return MessageResult::No;
     }
     void print(const QString &) override { }
-    CopyLasts copy(const QString &, const QWidget &) override
-    {
-        return CopyLasts::BeyondTheProgram;
-    }
+    CopyLasts copy(const QString &, const QWidget &) override { return m_copyLasts; }
     void endProgram() override { }
 
 private:
     QDir m_folder;
     QString m_name;
+    CopyLasts m_copyLasts = CopyLasts::BeyondTheProgram;
 };
 
 void savePage(PageFrame &page, const QDir &folder, const QString &name)
@@ -234,6 +233,10 @@ void saveAll(const QDir &folder)
     menu.popup(result.LblOnderzoeken->mapToGlobal(QPoint(40, 60)));
     saveWithOverlay(result, menu, folder, QStringLiteral("8-onderzoeken-menu"));
     menu.hide();
+    // "Copier" when the clipboard refuses the copy.
+    platform.refuseCopies();
+    platform.pictureMessagesAs(QStringLiteral("8-onderzoeken-message-copie-refusee"));
+    menu.actions().at(0)->trigger();
     menu.actions().at(1)->trigger();
     QApplication::processEvents();
     if (ReasonsWindow *const reasons = result.reasonsWindow()) {
